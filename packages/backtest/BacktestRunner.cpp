@@ -21,6 +21,7 @@ struct OpenTrade {
     double stopPrice = 0;
     double target1 = 0;
     double quantity = 0;
+    bool sizeCappedByBuyingPower = false;
     std::int64_t timeStopIndex = 0;
     double mae = 0;
     double mfe = 0;
@@ -43,6 +44,47 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
 }
 
 } // namespace
+
+std::optional<double> BacktestRunner::tradedStopPrice(const SignalKit::TradeSignal& signal,
+                                                      const SignalKit::MarketStateSnapshot& snapshot, double rawEntry) {
+    // A signal that prices its stop is traded at that price, also when the
+    // fill comes a bar later at another price: the stop stays where the
+    // signal (and its card) put it, beside the level it protects, as an order
+    // resting there would, and the trade's risk is the distance from its own
+    // fill to that price. Re-basing the distance instead would move the stop
+    // off the structure the signal named, by however far the next bar opened.
+    if (signal.stopPrice) {
+        return std::isfinite(*signal.stopPrice) ? signal.stopPrice : std::nullopt;
+    }
+    const bool isLong = signal.side == TradeSide::long_;
+    switch (signal.stopModel.kind) {
+    case StopModel::Kind::atrBased: {
+        const double offset = snapshot.atr14 * signal.stopModel.multiplier;
+        return isLong ? rawEntry - offset : rawEntry + offset;
+    }
+    case StopModel::Kind::vwapInvalidation:
+        return snapshot.vwap;
+    case StopModel::Kind::levelInvalidation:
+        return signal.triggerLevel.price;
+    }
+    return snapshot.vwap;
+}
+
+BacktestRunner::PositionSize BacktestRunner::positionSize(double equity, double riskFraction, double entryPrice,
+                                                          double stopPrice) {
+    // The risk is measured from the fill the trade pays (slippage included),
+    // the same entry its R multiple is measured from, so that a trade closed
+    // at its stop loses the risk budget and one R is that budget.
+    const double distance = std::fabs(entryPrice - stopPrice);
+    const double atRisk = equity * riskFraction / distance;
+    // The account buys with its cash and nothing more: no position costs
+    // more than the equity, whatever a tight stop would allow.
+    const double affordable = equity / entryPrice;
+    if (affordable < atRisk) {
+        return {affordable, true};
+    }
+    return {atRisk, false};
+}
 
 BacktestRunner::BacktestRunner(Engines engines, std::shared_ptr<SignalKit::UuidSource> ids,
                                const Clock::TimeSource* clock)
@@ -142,6 +184,7 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
         closed.entryPrice = trade.entryPrice;
         closed.exitPrice = exitPrice;
         closed.quantity = trade.quantity;
+        closed.sizeCappedByBuyingPower = trade.sizeCappedByBuyingPower;
         closed.stopPrice = trade.stopPrice;
         closed.targetPrice = trade.target1;
         closed.exitReason = reason;
@@ -172,20 +215,11 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
                 }
                 const bool isLong = signal->side == TradeSide::long_;
                 const double rawEntry = entryFillPrice(candles[index + 1]);
-                double stop = 0;
-                switch (signal->stopModel.kind) {
-                case StopModel::Kind::atrBased: {
-                    const double offset = snapshot.atr14 * signal->stopModel.multiplier;
-                    stop = isLong ? rawEntry - offset : rawEntry + offset;
-                    break;
+                const std::optional<double> stopPrice = tradedStopPrice(*signal, snapshot, rawEntry);
+                if (!stopPrice) {
+                    continue;
                 }
-                case StopModel::Kind::vwapInvalidation:
-                    stop = snapshot.vwap;
-                    break;
-                case StopModel::Kind::levelInvalidation:
-                    stop = signal->triggerLevel.price;
-                    break;
-                }
+                const double stop = *stopPrice;
                 const double offset = rawEntry - stop;
                 // A zero distance cannot size a trade; neither can a distance
                 // that is not a finite number (from a snapshot's indicators).
@@ -214,12 +248,17 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
                 const auto timeStopCandles = signal->strategyType == SignalKit::StrategyType::meanReversion
                                                  ? config.meanReversion.timeStopCandles
                                                  : config.breakoutAcceptance.timeStopCandles;
+                const PositionSize size = positionSize(equity, riskFraction, entryPrice, stop);
+                if (!(size.quantity > 0) || !std::isfinite(size.quantity)) {
+                    continue;
+                }
                 OpenTrade trade;
                 trade.entryIndex = i + 1;
                 trade.entryPrice = entryPrice;
                 trade.stopPrice = stop;
                 trade.target1 = target1;
-                trade.quantity = equity * riskFraction / distance;
+                trade.quantity = size.quantity;
+                trade.sizeCappedByBuyingPower = size.cappedByBuyingPower;
                 trade.timeStopIndex = saturatingAdd(i + 1, timeStopCandles);
                 trade.signal = std::move(*signal);
                 open = std::move(trade);

@@ -5,9 +5,12 @@
 // On each bar without a position the regime tracker advances and the engines
 // are asked in order; the first confirmed signal the regime gate lets through
 // opens a position at the next bar's fill (open, or the midpoint of open and
-// close), with basis-point slippage against the trade, a stop from the
-// signal's stop model, the first target, and a size of equity × risk fraction
-// ÷ stop distance (equity compounds). An open position is tested from the bar
+// close), with basis-point slippage against the trade, the signal's stop (its
+// price when the signal has one, else derived from its stop model), the first
+// target, and a size of equity × risk fraction ÷ the distance from the fill to
+// the stop (equity compounds), never more than the equity buys at the fill:
+// the account trades its cash, without margin, and a trade sized down to that
+// says so. An open position is tested from the bar
 // after its entry bar: stop first, then target, then time; the exit fills at
 // the next bar (or the last), and a position still open after the last bar
 // closes at the last bar as end of data. Stop and target prices are never used
@@ -32,6 +35,7 @@
 #include <tl/expected.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,22 @@ public:
 
     // Why the series cannot be replayed; empty when it can.
     static std::optional<BacktestInputError> validate(const BacktestSeries& series);
+
+    // The stop a signal is traded with when its fill's raw price is
+    // rawEntry: the signal's own stop price, or (for a signal without one)
+    // the price its stop model gives on its snapshot. Nothing for a stop
+    // price that is not a finite number.
+    static std::optional<double> tradedStopPrice(const SignalKit::TradeSignal& signal,
+                                                 const SignalKit::MarketStateSnapshot& snapshot, double rawEntry);
+
+    struct PositionSize {
+        double quantity = 0;
+        // The risk budget would have bought more than the equity pays for.
+        bool cappedByBuyingPower = false;
+    };
+    // Units to hold: equity × riskFraction ÷ |entryPrice − stopPrice|, at most
+    // equity ÷ entryPrice.
+    static PositionSize positionSize(double equity, double riskFraction, double entryPrice, double stopPrice);
 
     static Regime classifyRegime(const SignalKit::MarketStateSnapshot& snapshot,
                                  const SignalKit::RegimeRoutingConfig& config) {

@@ -29,6 +29,9 @@ struct BacktestTrade {
     double exitPrice = 0;
     // Units of the underlying; fractional, never rounded.
     double quantity = 0;
+    // The risk budget would have bought more than the account's cash pays
+    // for, so the size is what the cash buys.
+    bool sizeCappedByBuyingPower = false;
     double stopPrice = 0;
     double targetPrice = 0;
     ExitReason exitReason = ExitReason::endOfData;

@@ -59,12 +59,15 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_DOUBLE_EQ(first.exitPrice, 101.1 * 0.999);
     EXPECT_DOUBLE_EQ(first.stopPrice, 99.7);
     EXPECT_EQ(first.targetPrice, 101.0);
-    EXPECT_DOUBLE_EQ(first.quantity, 200);
+    // The budget of 1 % (100) over the risk from the fill, 100.3002 - 99.7,
+    // would buy 166.6 units, more than the 10,000 of cash pays for at the fill.
+    EXPECT_DOUBLE_EQ(first.quantity, 10000 / (100.2 * 1.001));
+    EXPECT_TRUE(first.sizeCappedByBuyingPower);
     EXPECT_EQ(first.exitReason, Reason::targetHit);
     EXPECT_NEAR(first.rMultiple, (101.1 * 0.999 - 100.2 * 1.001) / (100.2 * 1.001 - 99.7), 1e-12);
     EXPECT_NEAR(first.mfe, 101.5 - 100.2 * 1.001, 1e-12);
     EXPECT_NEAR(first.mae, 100.2 * 1.001 - 100.3, 1e-12);
-    EXPECT_NEAR(first.pnl(), 139.74, 1e-9);
+    EXPECT_NEAR(first.pnl(), (101.1 * 0.999 - 100.2 * 1.001) * 10000 / (100.2 * 1.001), 1e-9);
 
     const auto& second = run.trades[1];
     EXPECT_EQ(second.side, TradeSide::short_);
@@ -75,8 +78,10 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_DOUBLE_EQ(second.exitPrice, 100.6 * 1.001);
     EXPECT_EQ(second.stopPrice, 102);
     EXPECT_EQ(second.targetPrice, 100.0);
-    // Sized from the equity after the first trade: 10139.74 × 1 % / 1.0.
-    EXPECT_NEAR(second.quantity, 101.3974, 1e-9);
+    // Sized from the equity after the first trade and the risk from its own
+    // fill: 10069.66 × 1 % / (102 - 100.899), which the cash covers.
+    EXPECT_NEAR(second.quantity, (10000 + first.pnl()) * 0.01 / (102 - 101.0 * 0.999), 1e-9);
+    EXPECT_FALSE(second.sizeCappedByBuyingPower);
     EXPECT_EQ(second.exitReason, Reason::endOfData);
     EXPECT_NEAR(second.mfe, 101.0 * 0.999 - 100.3, 1e-12);
     EXPECT_NEAR(second.mae, 101.5 - 101.0 * 0.999, 1e-12);
@@ -200,6 +205,112 @@ TEST(BacktestRunnerTests, ASignalWhoseFillIsPastItsTargetOrStopOpensNothing) {
     EXPECT_EQ(run.signalsWithoutRoom, 1);
 }
 
+TEST(BacktestRunnerTests, ASignalThatPricesItsStopIsTradedAtThatPriceFromTheNextBarsFill) {
+    // The signal names an ATR stop (1.5 × 0.5 below the raw fill of 100.2
+    // would be 99.45) and prices it: the trade keeps the signal's price, not a
+    // distance re-based on the fill. Bar 2 dips to 99.8, below a stop at 99.9
+    // but above 99.7 and 99.45.
+    struct Case {
+        const char* description;
+        std::optional<double> stopPrice;
+        double tradedStop;
+        Reason reason;
+    };
+    const Case cases[] = {
+        {"a priced stop that bar 2 reaches", 99.9, 99.9, Reason::stopHit},
+        {"a priced stop below every tested low", 99.7, 99.7, Reason::timeStop},
+        {"no price: the stop model's distance from the fill", std::nullopt, 100.2 - 0.75, Reason::timeStop},
+    };
+    auto bars = tenBars();
+    bars[2].low = 99.8;
+    auto config = backtestConfig();
+    config.breakoutAcceptance.timeStopCandles = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        auto signal = scriptedSignal(at(600), TradeSide::long_, StopModel::atrBased(1.5), {110});
+        signal.stopPrice = c.stopPrice;
+        const auto run = runnerWith({{at(600), signal}}).run(seriesOf(bars), config);
+        ASSERT_FALSE(run.trades.empty());
+        const auto& trade = run.trades[0];
+        EXPECT_DOUBLE_EQ(trade.stopPrice, c.tradedStop);
+        EXPECT_EQ(trade.exitReason, c.reason);
+        EXPECT_NEAR(trade.rMultiple, (trade.exitPrice - trade.entryPrice) / (trade.entryPrice - c.tradedStop), 1e-12);
+    }
+
+    // A stop price the fill has already passed opens nothing: the short
+    // fills at 100.0998, above its stop of 100.05.
+    auto crossed = scriptedSignal(at(600), TradeSide::short_, StopModel::atrBased(1.5), {99});
+    crossed.stopPrice = 100.05;
+    const auto run = runnerWith({{at(600), crossed}}).run(seriesOf(tenBars()), backtestConfig());
+    EXPECT_TRUE(run.trades.empty());
+    EXPECT_EQ(run.signalsWithoutRoom, 1);
+}
+
+TEST(BacktestRunnerTests, SizesRiskFromTheFillAndNeverBuysMoreThanTheCash) {
+    // Equity 10,000, 1 % at risk, 10 bps of slippage; the fill of bar 1 opens
+    // at 100.2, so a long pays 100.3002 and a short gets 100.0998.
+    struct Case {
+        const char* description;
+        TradeSide side;
+        double stopPrice;
+        double target;
+        bool capped;
+    };
+    const Case cases[] = {
+        {"a long with a wide stop: the budget buys less than the cash", TradeSide::long_, 98.0, 110, false},
+        {"a long with a tight stop: the cash buys less than the budget", TradeSide::long_, 100.1, 110, true},
+        {"a short with a wide stop", TradeSide::short_, 102.5, 90, false},
+        {"a short with a tight stop", TradeSide::short_, 100.25, 90, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        auto signal = scriptedSignal(at(600), c.side, StopModel::atrBased(1.5), {c.target});
+        signal.stopPrice = c.stopPrice;
+        const auto run = runnerWith({{at(600), signal}}).run(seriesOf(tenBars()), backtestConfig());
+        ASSERT_EQ(run.trades.size(), 1u);
+        const auto& trade = run.trades[0];
+        const double entry = c.side == TradeSide::long_ ? 100.2 * 1.001 : 100.2 * 0.999;
+        EXPECT_DOUBLE_EQ(trade.entryPrice, entry);
+        const double risk = std::fabs(entry - c.stopPrice);
+        EXPECT_EQ(trade.sizeCappedByBuyingPower, c.capped);
+        EXPECT_DOUBLE_EQ(trade.quantity, c.capped ? 10000 / entry : 10000 * 0.01 / risk);
+        EXPECT_LE(trade.quantity * trade.entryPrice, 10000 * (1 + 1e-12));
+        // One R is the risk the size was taken from: the P&L is R units of
+        // the quantity's risk, and of the whole budget when nothing capped it.
+        EXPECT_NEAR(trade.pnl(), trade.rMultiple * trade.quantity * risk, 1e-9);
+        if (!c.capped) {
+            EXPECT_NEAR(trade.pnl(), trade.rMultiple * 100, 1e-9);
+        }
+    }
+}
+
+TEST(BacktestRunnerTests, ATightStopThatGapsAwayCannotLoseMoreThanTheAccount) {
+    // A long priced with a stop five cents under the fill, then the market
+    // gaps to half: the budget of 5 % alone would hold some 10,000 units and
+    // lose half a million on a 10,000 account. Held to what the cash buys,
+    // the trade loses half of it.
+    std::vector<Candle> bars = {
+        candle(at(600), 100.0, 100.5, 99.5, 100.0),
+        candle(at(601), 100.0, 100.2, 99.9, 100.1), // entry at 100.0
+        candle(at(602), 50.0, 50.5, 49.5, 50.0),    // gaps through the stop
+        candle(at(603), 50.0, 50.5, 49.5, 50.0),    // the exit fill
+        candle(at(604), 50.0, 50.5, 49.5, 50.0),
+    };
+    auto config = backtestConfig();
+    config.risk.maxRiskPctPerTrade = decimalLiteral("0.05");
+    config.execution.slippageModel = SlippageModel::none();
+    auto signal = scriptedSignal(at(600), TradeSide::long_, StopModel::atrBased(1.5), {101});
+    signal.stopPrice = 99.95;
+    const auto run = runnerWith({{at(600), signal}}).run(seriesOf(bars), config);
+    ASSERT_EQ(run.trades.size(), 1u);
+    EXPECT_EQ(run.trades[0].exitReason, Reason::stopHit);
+    EXPECT_TRUE(run.trades[0].sizeCappedByBuyingPower);
+    EXPECT_DOUBLE_EQ(run.trades[0].quantity, 100);
+    EXPECT_NEAR(run.endingEquity, 5000, 1e-9);
+    EXPECT_GE(run.endingEquity, 0);
+    EXPECT_NEAR(run.trades[0].rMultiple, -50 / 0.05, 1e-6);
+}
+
 TEST(BacktestRunnerTests, MidFillsUseTheNextBarsOpenAndClose) {
     auto config = backtestConfig();
     config.backtest.entryFill = EntryFillRule::mid;
@@ -285,11 +396,14 @@ TEST(BacktestRunnerTests, RunsTheMeanReversionEngineFromItsSignalToItsTarget) {
     const auto& trade = run.trades[0];
     EXPECT_EQ(trade.strategyType, StrategyType::meanReversion);
     EXPECT_EQ(trade.entryPrice, 97.6);
-    EXPECT_DOUBLE_EQ(trade.stopPrice, 97.6 - 1.5);
+    // The signal's own stop, 1.5 ATR below its close of 97.5, where its
+    // target's reward-to-risk was measured from; the risk runs from the fill.
+    EXPECT_DOUBLE_EQ(trade.stopPrice, 97.5 - 1.5);
     EXPECT_EQ(trade.targetPrice, 100);
     EXPECT_EQ(trade.exitReason, Reason::targetHit);
     EXPECT_EQ(trade.exitPrice, 100.0);
-    EXPECT_DOUBLE_EQ(trade.quantity, 10000 * 0.01 / 1.5);
+    EXPECT_DOUBLE_EQ(trade.quantity, 10000 * 0.01 / (97.6 - 96.0));
+    EXPECT_DOUBLE_EQ(trade.rMultiple, (100.0 - 97.6) / (97.6 - 96.0));
 }
 
 BacktestTrade tradeWith(double pnl, double rMultiple = 0, std::int64_t held = 1,
