@@ -133,6 +133,11 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     m_skippedSignals->setWordWrap(true);
     m_skippedSignals->setForegroundRole(QPalette::PlaceholderText);
     resultsColumn->addWidget(m_skippedSignals);
+    m_sizeCapped = new QLabel(m_results);
+    m_sizeCapped->setObjectName(QStringLiteral("priceActionSizeCapped"));
+    m_sizeCapped->setWordWrap(true);
+    m_sizeCapped->setForegroundRole(QPalette::PlaceholderText);
+    resultsColumn->addWidget(m_sizeCapped);
     auto* save = new QPushButton(tr("Save Results"), m_results);
     save->setObjectName(QStringLiteral("priceActionSaveResults"));
     resultsColumn->addWidget(save, 0, Qt::AlignLeft);
@@ -245,6 +250,8 @@ void PriceActionBacktestView::showRun() {
     m_noTrades->setVisible(run.trades.empty());
     m_skippedSignals->setText(signalsWithoutRoomText(run.signalsWithoutRoom));
     m_skippedSignals->setVisible(!m_skippedSignals->text().isEmpty());
+    m_sizeCapped->setText(sizeCappedText(run));
+    m_sizeCapped->setVisible(!m_sizeCapped->text().isEmpty());
 }
 
 } // namespace Corvak

@@ -50,6 +50,7 @@ private:
     QTableWidget* m_trades;
     QLabel* m_noTrades;
     QLabel* m_skippedSignals;
+    QLabel* m_sizeCapped;
     std::optional<QString> m_shownRunId;
 };
 

@@ -64,7 +64,7 @@ SignalRowContent signalRowContent(const SignalKit::TradeSignal& signal) {
     content.confidenceAccessibleName = QObject::tr("Confidence %1").arg(content.confidence);
     content.lines = {{QObject::tr("Trigger"), triggerText(signal.triggerLevel)},
                      {QObject::tr("Entry"), entryModelText(signal.entryModel)},
-                     {QObject::tr("Stop"), stopModelText(signal.stopModel)}};
+                     {QObject::tr("Stop"), signalStopText(signal)}};
     for (const auto& target : signal.targets) {
         content.lines.emplace_back(QString::fromStdString(target.label), formatNumberTwoDecimals(target.price));
     }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -81,6 +82,14 @@ QString stopModelText(const SignalKit::StopModel& model) {
     return {};
 }
 
+QString signalStopText(const SignalKit::TradeSignal& signal) {
+    const QString model = stopModelText(signal.stopModel);
+    if (!signal.stopPrice || !std::isfinite(*signal.stopPrice)) {
+        return model;
+    }
+    return formatNumberTwoDecimals(*signal.stopPrice) + QStringLiteral(" (") + model + QLatin1Char(')');
+}
+
 QString keyLevelText(SignalKit::KeyLevelType type) {
     return QString::fromStdString(SignalKit::upperCasedName(type));
 }
@@ -128,7 +137,7 @@ QString signalDetailText(const SignalKit::TradeSignal& signal) {
 
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal) {
     std::vector<std::pair<QString, QString>> stats{{QStringLiteral("Entry"), entryModelText(signal.entryModel)},
-                                                   {QStringLiteral("Stop"), stopModelText(signal.stopModel)}};
+                                                   {QStringLiteral("Stop"), signalStopText(signal)}};
     if (signal.targets.empty()) {
         stats.emplace_back(QStringLiteral("Target"), QStringLiteral("—"));
     } else {
@@ -252,6 +261,19 @@ QString signalsWithoutRoomText(std::int64_t count) {
            + QStringLiteral(" too close to pay the slippage of the entry and the exit, or ")
            + (count == 1 ? QStringLiteral("its") : QStringLiteral("their"))
            + QStringLiteral(" stop was already crossed at the fill.");
+}
+
+QString sizeCappedText(const BacktestKit::BacktestRun& run) {
+    const auto capped = std::count_if(run.trades.begin(), run.trades.end(),
+                                      [](const BacktestKit::BacktestTrade& trade) { return trade.sizeCappedByBuyingPower; });
+    if (capped == 0) {
+        return {};
+    }
+    const QLocale locale;
+    return QStringLiteral("Size capped by buying power on %1 of %2 %3")
+        .arg(locale.toString(static_cast<qlonglong>(capped)),
+             locale.toString(static_cast<qlonglong>(run.trades.size())),
+             run.trades.size() == 1 ? QStringLiteral("trade") : QStringLiteral("trades"));
 }
 
 std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run) {

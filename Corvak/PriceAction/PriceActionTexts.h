@@ -39,6 +39,10 @@ QString signalStateText(SignalKit::SignalState state);
 QString entryModelText(SignalKit::EntryModel model);
 // "ATR × 1.50", "VWAP", "Level".
 QString stopModelText(const SignalKit::StopModel& model);
+// A signal's stop as its card shows it: the price the signal placed it at and
+// how it placed it, "494.10 (ATR × 1.50)"; only the model ("ATR × 1.50") for a
+// signal without a stop price.
+QString signalStopText(const SignalKit::TradeSignal& signal);
 // "PDH", "ORL", ...
 QString keyLevelText(SignalKit::KeyLevelType type);
 // "PDH at 512.34".
@@ -95,6 +99,11 @@ QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitF
 // opened no trade: their first target was too close to pay the slippage of
 // the entry and the exit, or their stop was already crossed at the fill."
 QString signalsWithoutRoomText(std::int64_t count);
+
+// How many of a run's trades the account's cash sized down from what their
+// risk budget would have bought, empty when none: "Size capped by buying
+// power on 3 of 12 trades".
+QString sizeCappedText(const BacktestKit::BacktestRun& run);
 
 // The equity after each exit, starting at the run's start; trades exiting at
 // the same moment make one point. Empty without trades.

@@ -2,6 +2,8 @@
 // market and a real (in-memory) main store: what the save sheet proposes, what
 // a saved record holds, the Price Action history following the store as runs
 // are saved and deleted after a confirmation, and the Mean Reversion save.
+// Also the default Price Action back-test of the synthetic week (the
+// demonstration's data): the trades it opens and their figures.
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
@@ -102,6 +104,42 @@ protected:
     std::unique_ptr<ObjectStore::Container> store;
     std::unique_ptr<PriceActionViewModel> model;
 };
+
+TEST_F(SavedRunsTest, TheDefaultBacktestOfTheSyntheticWeekOpensTradesATraderCanFollow) {
+    // The starting configuration: one-minute bars, 3 bps of slippage each
+    // way, 5 % of a 100,000 account at risk, first targets at 0.8 R.
+    model->setBacktestDays(5);
+    backtestAndWait();
+    const auto& run = *model->backtestRun();
+    const double slippage = run.config.execution.slippageModel.fraction();
+    const double riskFraction = run.config.risk.maxRiskPctPerTrade.toDouble();
+    ASSERT_FALSE(run.trades.empty()) << run.signalsWithoutRoom << " signals opened nothing";
+    double equity = run.startingEquity;
+    for (const auto& trade : run.trades) {
+        SCOPED_TRACE(trade.entryIndex);
+        const bool isLong = trade.side == SignalKit::TradeSide::long_;
+        const double direction = isLong ? 1 : -1;
+        const double risk = direction * (trade.entryPrice - trade.stopPrice);
+        ASSERT_GT(risk, 0);
+        EXPECT_GT(direction * (trade.targetPrice - trade.entryPrice), 0);
+        // The first target is 0.8 of the traded stop's risk from the signal's
+        // close; from the raw fill of the next bar it stays close to that.
+        const double rawEntry = trade.entryPrice / (1 + direction * slippage);
+        const double rewardToRisk = (trade.targetPrice - rawEntry) / (rawEntry - trade.stopPrice);
+        EXPECT_GT(rewardToRisk, 0.6);
+        EXPECT_LT(rewardToRisk, 1.0);
+        // Never more than the account's cash buys, and one R is the risk the
+        // size came from: the whole budget unless the cash capped it.
+        EXPECT_LE(trade.quantity * trade.entryPrice, equity * (1 + 1e-12));
+        EXPECT_NEAR(trade.pnl(), trade.rMultiple * trade.quantity * risk, 1e-6);
+        if (!trade.sizeCappedByBuyingPower) {
+            EXPECT_NEAR(trade.quantity * risk, equity * riskFraction, 1e-6);
+        }
+        equity += trade.pnl();
+        EXPECT_GT(equity, 0);
+    }
+    EXPECT_NEAR(equity, run.endingEquity, 1e-6);
+}
 
 TEST_F(SavedRunsTest, TheSheetProposesACountedLabelOnlyForAResult) {
     model->prepareSave();

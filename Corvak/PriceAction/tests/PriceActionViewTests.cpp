@@ -195,6 +195,45 @@ TEST_F(PriceActionTexts, TheSignalTileShowsTheStateTriggerEntryStopAndFirstTarge
     EXPECT_EQ(signalDetailText(signal), "Candidate mean reversion · ORL at 512.34");
 }
 
+TEST_F(PriceActionTexts, TheCardShowsTheStopAtThePriceTheSignalPlacedIt) {
+    using namespace SignalKit;
+    auto signal = signalAt(summer, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.7, 495.8);
+    signal.stopModel = StopModel::atrBased(1.5);
+    signal.stopPrice = 494.104;
+    signal.targets = {target("T1", 497.16), target("T2", 498.5)};
+    // The stop the first target is measured from stands beside it.
+    using Stats = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(signalStats(signal), (Stats{{"Entry", "Break + Hold"}, {"Stop", "494.10 (ATR × 1.50)"}, {"T1", "497.16"}}));
+    EXPECT_EQ(signalRowContent(signal).lines[2], (std::pair<QString, QString>{"Stop", "494.10 (ATR × 1.50)"}));
+    signal.stopModel = StopModel::vwapInvalidation();
+    signal.stopPrice = 1234.5;
+    EXPECT_EQ(signalStopText(signal), "1,234.50 (VWAP)");
+    // A signal stored before stops had a price shows the model alone.
+    signal.stopPrice.reset();
+    EXPECT_EQ(signalStopText(signal), "VWAP");
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    signal.stopModel = StopModel::atrBased(1.5);
+    signal.stopPrice = 494.1;
+    EXPECT_EQ(signalStopText(signal), "494,10 (ATR × 1,50)");
+}
+
+TEST_F(PriceActionTexts, ARunSaysOnHowManyTradesTheCashCappedTheSize) {
+    BacktestKit::BacktestRun run;
+    EXPECT_EQ(sizeCappedText(run), "");
+    run.trades.resize(12);
+    EXPECT_EQ(sizeCappedText(run), "");
+    for (const std::size_t index : {1u, 4u, 7u}) {
+        run.trades[index].sizeCappedByBuyingPower = true;
+    }
+    EXPECT_EQ(sizeCappedText(run), "Size capped by buying power on 3 of 12 trades");
+    run.trades.resize(2);
+    EXPECT_EQ(sizeCappedText(run), "Size capped by buying power on 1 of 2 trades");
+    run.trades.resize(1);
+    run.trades[0].sizeCappedByBuyingPower = true;
+    EXPECT_EQ(sizeCappedText(run), "Size capped by buying power on 1 of 1 trade");
+}
+
 TEST_F(PriceActionTexts, ASignalShowsItsMarketTimeAndAgeAndAClosedMarketIsClosed) {
     // 12:53 PM in New York on Tuesday 15 July 2025 is 16:53 UTC.
     const sys_seconds signal = sys_days{2025y / July / 15} + 16h + 53min;
