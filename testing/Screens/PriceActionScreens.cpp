@@ -183,8 +183,7 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("priceaction-options"), size, priceActionWindow(2, recommend));
     screens.add(QStringLiteral("priceaction-backtest"), size,
                 priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) { backtest(model, 5); }));
-    // With first targets three times the signals' risk, far enough to pay the
-    // slippage both ways, so trades open and their rows show.
+    // With first targets three times the signals' risk instead of 0.8 of it.
     screens.add(QStringLiteral("priceaction-backtest-trades"), size,
                 priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) {
                     auto config = model.strategyConfig();

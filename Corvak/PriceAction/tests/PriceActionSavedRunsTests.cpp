@@ -13,6 +13,7 @@
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/PriceAction/PriceActionBacktestView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionHistoryView.h"
 #include "Corvak/PriceAction/SaveRunSheet.h"
@@ -109,6 +110,8 @@ TEST_F(SavedRunsTest, TheDefaultBacktestOfTheSyntheticWeekOpensTradesATraderCanF
     // The starting configuration: one-minute bars, 3 bps of slippage each
     // way, 5 % of a 100,000 account at risk, first targets at 0.8 R.
     model->setBacktestDays(5);
+    Corvak::PriceActionBacktestView view(model.get());
+    view.show();
     backtestAndWait();
     const auto& run = *model->backtestRun();
     const double slippage = run.config.execution.slippageModel.fraction();
@@ -139,6 +142,16 @@ TEST_F(SavedRunsTest, TheDefaultBacktestOfTheSyntheticWeekOpensTradesATraderCanF
         EXPECT_GT(equity, 0);
     }
     EXPECT_NEAR(equity, run.endingEquity, 1e-6);
+
+    // A 5 % risk on stops a dollar or so away would buy far more than the
+    // account's cash: the screen says how often the cash set the size.
+    const auto capped = std::count_if(run.trades.begin(), run.trades.end(),
+                                      [](const BacktestKit::BacktestTrade& trade) { return trade.sizeCappedByBuyingPower; });
+    EXPECT_GT(capped, 0);
+    auto* line = view.findChild<QLabel*>("priceActionSizeCapped");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return line->isVisible(); }));
+    EXPECT_EQ(line->text(), QStringLiteral("Size capped by buying power on %1 of %2 trades").arg(capped).arg(run.trades.size()));
 }
 
 TEST_F(SavedRunsTest, TheSheetProposesACountedLabelOnlyForAResult) {
