@@ -136,8 +136,15 @@ QString signalDetailText(const SignalKit::TradeSignal& signal) {
 }
 
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal) {
-    std::vector<std::pair<QString, QString>> stats{{QStringLiteral("Entry"), entryModelText(signal.entryModel)},
-                                                   {QStringLiteral("Stop"), signalStopText(signal)}};
+    // The tile's figures are big and its columns narrow: a priced stop shows
+    // its price as the figure and its model beside the caption, as in "Stop
+    // (ATR × 1.50)" over "494.10", so that neither is cut.
+    const bool priced = signal.stopPrice && std::isfinite(*signal.stopPrice);
+    std::vector<std::pair<QString, QString>> stats{
+        {QStringLiteral("Entry"), entryModelText(signal.entryModel)},
+        priced ? std::pair{QStringLiteral("Stop (") + stopModelText(signal.stopModel) + QLatin1Char(')'),
+                           formatNumberTwoDecimals(*signal.stopPrice)}
+               : std::pair{QStringLiteral("Stop"), stopModelText(signal.stopModel)}};
     if (signal.targets.empty()) {
         stats.emplace_back(QStringLiteral("Target"), QStringLiteral("—"));
     } else {

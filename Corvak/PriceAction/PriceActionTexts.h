@@ -69,6 +69,7 @@ QString signalTimeText(Clock::Instant signalTime, Clock::Instant now);
 // calendar, from the 9:30 open to the close (13:00 on an early-close day).
 bool isRegularSessionOpen(Clock::Instant now);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
+// A priced stop is ("Stop (ATR × 1.50)", "494.10"), else ("Stop", "ATR × 1.50").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
 
 // The VWAP tile's detail: "SPY · 5m · Regular session", the session of the

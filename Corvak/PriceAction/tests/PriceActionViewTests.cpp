@@ -201,9 +201,10 @@ TEST_F(PriceActionTexts, TheCardShowsTheStopAtThePriceTheSignalPlacedIt) {
     signal.stopModel = StopModel::atrBased(1.5);
     signal.stopPrice = 494.104;
     signal.targets = {target("T1", 497.16), target("T2", 498.5)};
-    // The stop the first target is measured from stands beside it.
+    // The stop the first target is measured from stands beside it: in the
+    // tile the price is the figure and the model joins the caption.
     using Stats = std::vector<std::pair<QString, QString>>;
-    EXPECT_EQ(signalStats(signal), (Stats{{"Entry", "Break + Hold"}, {"Stop", "494.10 (ATR × 1.50)"}, {"T1", "497.16"}}));
+    EXPECT_EQ(signalStats(signal), (Stats{{"Entry", "Break + Hold"}, {"Stop (ATR × 1.50)", "494.10"}, {"T1", "497.16"}}));
     EXPECT_EQ(signalRowContent(signal).lines[2], (std::pair<QString, QString>{"Stop", "494.10 (ATR × 1.50)"}));
     signal.stopModel = StopModel::vwapInvalidation();
     signal.stopPrice = 1234.5;
