@@ -49,6 +49,8 @@ struct BreakoutAcceptanceConfig {
     std::int32_t maxEntryHourUTC = 19;
     std::int32_t maxEntryMinuteUTC = 30;
     double proximityATR = 0.5;
+    // The V10 stop lies stopATRMultiplier ATRs beyond the level or VWAP, and
+    // at least minATRDistance ATRs from the signal's close.
     double stopATRMultiplier = 1.5;
     std::int32_t orSettleBars = 20;
     double minATRDistance = 0.4;
