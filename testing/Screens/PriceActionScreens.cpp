@@ -113,6 +113,11 @@ void saveRuns(QWidget& view, Corvak::PriceActionViewModel& model) {
         return;
     }
     const char* notes[] = {"Preset B on one-minute bars.", "", "Both engines; wider pull-back window.\nFewer trades, better R."};
+    // A run without trades is not offered for saving: first targets far
+    // enough to pay the slippage both ways let trades open.
+    auto config = model.strategyConfig();
+    config.risk.target1RR = 3.0;
+    model.setStrategyConfig(config);
     int index = 0;
     for (const int days : {3, 5, 10}) {
         backtest(model, days);
