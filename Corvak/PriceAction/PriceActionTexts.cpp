@@ -133,9 +133,9 @@ QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier) {
     if (!earlier) {
         return QStringLiteral("No confirmed signal yet. Refresh live data to look for one.");
     }
-    return QStringLiteral("No signal yet today.\nThe last one, ") + signalDetailText(*earlier) + QStringLiteral(" on ")
-           + marketTimeText(earlier->timestamp)
-           + QStringLiteral(", belongs to an earlier session; the Signals tab lists it.");
+    // Two short lines: the tile shows no more.
+    return QStringLiteral("No signal yet today.\nEarlier session: ") + signalDetailText(*earlier) + dot
+           + PeloxDesignSystem::DisplayFormat::dayMonth(earlier->timestamp, PeloxDesignSystem::DisplayFormat::marketZone());
 }
 
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal) {
@@ -234,10 +234,7 @@ QString signedAmountText(double value) {
 }
 
 QString signedMoneyText(double value) {
-    if (readsAsZero(value, 2)) {
-        return formatDollars(0);
-    }
-    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + formatDollars(std::fabs(value));
+    return PeloxDesignSystem::DisplayFormat::signedMoney(value);
 }
 
 QString shareCountText(double quantity) {

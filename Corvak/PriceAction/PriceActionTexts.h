@@ -68,10 +68,9 @@ QString signalTimeText(Clock::Instant signalTime, Clock::Instant now);
 bool isRegularSessionOpen(Clock::Instant now);
 // The signal tile's text while the live session has no confirmed signal:
 // without any, "No confirmed signal yet. Refresh live data to look for one.";
-// when the newest one is of an earlier session, "No signal yet today." and
-// where that one went: "The last one, Confirmed breakout · PDH at 496.75 on
-// Dec 28, 2026, 3:12 PM ET, belongs to an earlier session; the Signals tab
-// lists it."
+// when the newest one is of an earlier session (the Signals tab lists it),
+// "No signal yet today." and that one as past: "Earlier session: Confirmed
+// breakout · PDH at 496.75 · Dec 28".
 QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);

@@ -460,8 +460,7 @@ TEST_F(PriceActionTexts, OnlyASignalOfTheLiveSessionIsTheLiveSignal) {
     auto past = signalAt(at(monday, 15h, 12min), TradeSide::long_, StrategyType::breakoutAcceptance,
                          SignalState::confirmed, 0.7, 496.75);
     EXPECT_EQ(noLiveSignalText(std::nullopt), "No confirmed signal yet. Refresh live data to look for one.");
-    EXPECT_EQ(noLiveSignalText(past), "No signal yet today.\nThe last one, Confirmed breakout · PDH at 496.75 on Dec 28, "
-                                      "2026, 3:12 PM ET, belongs to an earlier session; the Signals tab lists it.");
+    EXPECT_EQ(noLiveSignalText(past), "No signal yet today.\nEarlier session: Confirmed breakout · PDH at 496.75 · Dec 28");
 }
 
 TEST(PriceActionEquityCurve, OnePointPerExitTimeAfterTheStart) {
