@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,6 +22,10 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace Corvak {
 
@@ -54,7 +59,53 @@ QString stageText(PriceActionViewModel::Progress progress, int bars) {
 
 const QStringList tradeColumns = {QStringLiteral("Exit Time"), QStringLiteral("Side"),  QStringLiteral("Strategy"),
                                   QStringLiteral("R"),         QStringLiteral("Entry"), QStringLiteral("Exit"),
-                                  QStringLiteral("Exit Reason"), QStringLiteral("P&L")};
+                                  QStringLiteral("Exit Reason"), QStringLiteral("P&L"),  QStringLiteral("Shares")};
+
+// The lookback's spin box lets any whole number be typed: the stock one
+// refuses the keystroke that leaves its range, so "20" silently read "2".
+// A number outside the range is clamped when editing ends, and `clamped`
+// hears what was typed so the view can say so.
+class LookbackSpinBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    std::function<void(std::int64_t typed)> clamped;
+
+    QLineEdit* editor() const { return lineEdit(); }
+
+    QValidator::State validate(QString& input, int& pos) const override {
+        const auto typed = typedNumber(input);
+        if (!typed) {
+            return QSpinBox::validate(input, pos);
+        }
+        return *typed >= minimum() && *typed <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    void fixup(QString& input) const override {
+        if (const auto typed = typedNumber(input); typed && (*typed < minimum() || *typed > maximum())) {
+            const auto kept = std::clamp<std::int64_t>(*typed, minimum(), maximum());
+            input = prefix() + locale().toString(static_cast<int>(kept)) + suffix();
+            if (clamped) {
+                clamped(*typed);
+            }
+            return;
+        }
+        QSpinBox::fixup(input);
+    }
+
+private:
+    // The whole number in the field, without the suffix; none while the
+    // text is no number (empty, or a sign alone).
+    std::optional<std::int64_t> typedNumber(const QString& input) const {
+        QString text = input.trimmed();
+        if (!suffix().isEmpty() && text.endsWith(suffix().trimmed())) {
+            text.chop(suffix().trimmed().size());
+        }
+        bool ok = false;
+        const qlonglong number = locale().toLongLong(text.trimmed(), &ok);
+        return ok ? std::optional<std::int64_t>(number) : std::nullopt;
+    }
+};
 
 } // namespace
 
@@ -68,12 +119,24 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     auto* controls = new QHBoxLayout;
     controls->setSpacing(16);
     controls->addWidget(new QLabel(tr("Lookback"), content));
-    m_days = new QSpinBox(content);
+    auto* days = new LookbackSpinBox(content);
+    m_days = days;
     m_days->setObjectName(QStringLiteral("priceActionBacktestDays"));
     m_days->setRange(PriceActionViewModel::minBacktestDays, PriceActionViewModel::maxBacktestDays);
     m_days->setSuffix(tr(" days"));
     m_days->setAccessibleName(tr("Lookback"));
     controls->addWidget(m_days);
+    m_lookbackNotice = new QLabel(content);
+    m_lookbackNotice->setObjectName(QStringLiteral("priceActionLookbackNotice"));
+    m_lookbackNotice->setTextFormat(Qt::PlainText);
+    m_lookbackNotice->hide();
+    controls->addWidget(m_lookbackNotice);
+    days->clamped = [this](std::int64_t typed) {
+        m_clamping = true;
+        m_lookbackNotice->setText(lookbackNoticeText(typed));
+        m_lookbackNotice->setVisible(!m_lookbackNotice->text().isEmpty());
+        m_days->setAccessibleDescription(m_lookbackNotice->text());
+    };
     controls->addStretch();
     m_run = new QPushButton(tr("Run Backtest"), content);
     m_run->setObjectName(QStringLiteral("priceActionRunBacktest"));
@@ -104,6 +167,17 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     auto* resultsColumn = new QVBoxLayout(m_results);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
     resultsColumn->setSpacing(16);
+    // Why the run made no trade (or why some signals opened none), first and
+    // in the text's own colour: it is the answer to an empty run.
+    m_skippedSignals = new QLabel(m_results);
+    m_skippedSignals->setObjectName(QStringLiteral("priceActionSkippedSignals"));
+    m_skippedSignals->setTextFormat(Qt::PlainText);
+    m_skippedSignals->setWordWrap(true);
+    resultsColumn->addWidget(m_skippedSignals);
+    m_costs = new QLabel(m_results);
+    m_costs->setObjectName(QStringLiteral("priceActionBacktestCosts"));
+    m_costs->setTextFormat(Qt::PlainText);
+    resultsColumn->addWidget(m_costs);
     m_summary = new QVBoxLayout;
     resultsColumn->addLayout(m_summary);
     m_tradesTitle = new QLabel(m_results);
@@ -128,29 +202,38 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     m_noTrades = new QLabel(tr("No trades generated."), m_results);
     m_noTrades->setForegroundRole(QPalette::PlaceholderText);
     resultsColumn->addWidget(m_noTrades);
-    m_skippedSignals = new QLabel(m_results);
-    m_skippedSignals->setObjectName(QStringLiteral("priceActionSkippedSignals"));
-    m_skippedSignals->setWordWrap(true);
-    m_skippedSignals->setForegroundRole(QPalette::PlaceholderText);
-    resultsColumn->addWidget(m_skippedSignals);
     m_sizeCapped = new QLabel(m_results);
     m_sizeCapped->setObjectName(QStringLiteral("priceActionSizeCapped"));
     m_sizeCapped->setWordWrap(true);
     m_sizeCapped->setForegroundRole(QPalette::PlaceholderText);
     resultsColumn->addWidget(m_sizeCapped);
-    auto* save = new QPushButton(tr("Save Results"), m_results);
-    save->setObjectName(QStringLiteral("priceActionSaveResults"));
-    resultsColumn->addWidget(save, 0, Qt::AlignLeft);
+    m_save = new QPushButton(tr("Save Results"), m_results);
+    m_save->setObjectName(QStringLiteral("priceActionSaveResults"));
+    resultsColumn->addWidget(m_save, 0, Qt::AlignLeft);
+    resultsColumn->addStretch();
 
     m_pages->addWidget(m_running);
     m_pages->addWidget(m_empty);
     m_pages->addWidget(m_results);
     column->addWidget(m_pages, 1);
 
-    connect(m_days, &QSpinBox::valueChanged, this, [this](int days) { m_model->setBacktestDays(days); });
+    connect(m_days, &QSpinBox::valueChanged, this, [this](int days) {
+        m_model->setBacktestDays(days);
+        // A value in range, from the arrows or typed, settles the notice; a
+        // clamped one keeps it (the clamp says so before the value arrives).
+        if (m_clamping) {
+            m_clamping = false;
+        } else {
+            m_lookbackNotice->hide();
+        }
+    });
+    connect(static_cast<LookbackSpinBox*>(m_days)->editor(), &QLineEdit::textEdited, this, [this] {
+        m_clamping = false;
+        m_lookbackNotice->hide();
+    });
     connect(m_run, &QPushButton::clicked, this, [this] { m_model->runBacktest(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_model->cancelBacktest(); });
-    connect(save, &QPushButton::clicked, this, [this] { m_model->prepareSave(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { m_model->prepareSave(); });
     connect(m_model, &PriceActionViewModel::changed, this, &PriceActionBacktestView::refresh);
     refresh();
 }
@@ -207,7 +290,7 @@ void PriceActionBacktestView::showRun() {
         hasTrades ? tr("Profit factor ") + formatProfitFactor(metrics.profitFactor) : tr("No trades in this run"),
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
-         stat(tr("Max DD"), formatNumberTwoDecimals(metrics.maxDrawdown))},
+         stat(tr("Max DD"), formatDollars(metrics.maxDrawdown))},
         std::nullopt, true, WidgetBrick::medium, nullptr);
     board->addWidget(ring, WidgetBrick::medium);
     const double change = run.endingEquity - run.startingEquity;
@@ -235,8 +318,9 @@ void PriceActionBacktestView::showRun() {
         m_trades->setItem(row, 4, new QTableWidgetItem(formatNumberTwoDecimals(trade.entryPrice)));
         m_trades->setItem(row, 5, new QTableWidgetItem(formatNumberTwoDecimals(trade.exitPrice)));
         m_trades->setItem(row, 6, new QTableWidgetItem(exitReasonText(trade, run.config.backtest.exitFill)));
-        m_trades->setCellWidget(row, 7, new MarketToneLabel(signedAmountText(trade.pnl()), toneOf(trade.pnl())));
-        for (const int numeric : {4, 5}) {
+        m_trades->setCellWidget(row, 7, new MarketToneLabel(signedMoneyText(trade.pnl()), toneOf(trade.pnl())));
+        m_trades->setItem(row, 8, new QTableWidgetItem(shareCountText(trade.quantity)));
+        for (const int numeric : {4, 5, 8}) {
             m_trades->item(row, numeric)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -248,10 +332,17 @@ void PriceActionBacktestView::showRun() {
     m_trades->setFixedHeight(height);
     m_trades->setVisible(!run.trades.empty());
     m_noTrades->setVisible(run.trades.empty());
-    m_skippedSignals->setText(signalsWithoutRoomText(run.signalsWithoutRoom));
+    m_skippedSignals->setText(run.trades.empty()
+                                  ? emptyRunReasonText(run, m_model->backtestSignalCounts(), m_model->backtestRunDays(),
+                                                       m_model->backtestSelection())
+                                  : signalsWithoutRoomText(run.signalsWithoutRoom, run.config));
     m_skippedSignals->setVisible(!m_skippedSignals->text().isEmpty());
     m_sizeCapped->setText(sizeCappedText(run));
     m_sizeCapped->setVisible(!m_sizeCapped->text().isEmpty());
+    m_costs->setText(backtestCostsText(run.config));
+    // An empty run is not offered for saving: it has nothing to compare.
+    m_save->setEnabled(m_model->canSaveBacktest());
+    m_save->setToolTip(m_model->canSaveBacktest() ? QString() : tr("A run without trades can't be saved."));
 }
 
 } // namespace Corvak

@@ -2,9 +2,12 @@
 // and "Run Backtest"; while a back-test runs, its stage ("Loading bars…",
 // "Building snapshots for 9,600 bars…", "Replaying 9,600 bars…") and
 // "Cancel"; without a run, "No Backtest Yet"; otherwise the win-rate ring
-// and the equity tile with its curve, the trades of the run and "Save
-// Results". Reads the section's state holder; the equity curve is rebuilt
-// only when another run arrives.
+// and the equity tile with its curve, the trades of the run (with their
+// shares) and "Save Results", which a run without trades does not offer. Above
+// the results stand why a run made no trade (naming the setting that decides
+// it) and what it charged. A lookback typed outside 1 to 10 days is clamped
+// with a notice beside it. Reads the section's state holder; the equity curve
+// is rebuilt only when another run arrives.
 #pragma once
 
 #include <QWidget>
@@ -51,6 +54,11 @@ private:
     QLabel* m_noTrades;
     QLabel* m_skippedSignals;
     QLabel* m_sizeCapped;
+    QLabel* m_costs;
+    QLabel* m_lookbackNotice;
+    QPushButton* m_save;
+    // The last change of the lookback came from clamping a typed number.
+    bool m_clamping = false;
     std::optional<QString> m_shownRunId;
 };
 

@@ -1,6 +1,7 @@
 #include "Corvak/PriceAction/PriceActionComponents.h"
 
 #include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/PriceAction/PriceActionSignals.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
@@ -124,13 +125,13 @@ std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSn
             PeloxPatternKit::widgetBrick(volume, WidgetBrick::regular)};
 }
 
-QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, Clock::Instant now, WidgetBrick brick) {
+QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& latest, Clock::Instant now, WidgetBrick brick) {
     QWidget* tile = nullptr;
+    const auto signal = liveSignal(latest, now);
     if (!signal) {
-        tile = new PeloxPatternKit::ScoreRingWidget(
-            std::nullopt, {0, 100}, std::nullopt, QStringLiteral("Confidence"), QStringLiteral("no signal"),
-            QStringLiteral("No confirmed signal yet. Refresh live data to look for one."), {}, std::nullopt, true,
-            brick, nullptr);
+        tile = new PeloxPatternKit::ScoreRingWidget(std::nullopt, {0, 100}, std::nullopt, QStringLiteral("Confidence"),
+                                                    QStringLiteral("no signal"), noLiveSignalText(latest), {},
+                                                    std::nullopt, true, brick, nullptr);
     } else {
         std::vector<WidgetStatItem> stats;
         for (const auto& [label, value] : signalStats(*signal)) {

@@ -47,8 +47,9 @@ std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSn
 // Makes `view` a vertical scroll area and returns the layout of its content.
 QVBoxLayout* scrollingColumn(QWidget* view);
 
-// The confidence ring of the latest signal with its time and age at `now`,
-// or its placeholder.
+// The confidence ring of the latest signal with its time and age at `now`
+// when it is of the session live at `now`; otherwise the placeholder, which
+// names a signal of an earlier session as past, never as the live one.
 QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, Clock::Instant now,
                     PeloxPatternKit::WidgetBrick brick);
 

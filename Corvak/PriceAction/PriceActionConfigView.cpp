@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace Corvak {
@@ -201,6 +202,52 @@ public:
                 buttons[i]->setChecked(choices[i].second == stored);
             }
             group->setExclusive(true);
+        });
+    }
+
+    // The Slippage segments: the standing choices plus the slippage stored,
+    // so the one the back-test charges is always shown selected. The
+    // buttons are made again only when the list of choices changes.
+    void slippage(QFormLayout* form, const QString& title, const QString& name) {
+        auto* row = new QWidget;
+        row->setObjectName(name);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addStretch();
+        auto* group = new QButtonGroup(row);
+        form->addRow(title, row);
+        auto shown = std::make_shared<std::vector<int>>();
+        QObject::connect(group, &QButtonGroup::idClicked, row, [model = m_model](int bps) {
+            Config config = model->strategyConfig();
+            config.execution.slippageModel = slippageModelFromBps(bps);
+            model->setStrategyConfig(config);
+        });
+        m_syncs.push_back([model = m_model, row, line, group, shown] {
+            const int stored = slippageBps(model->strategyConfig().execution.slippageModel);
+            const auto choices = slippageChoices(stored);
+            std::vector<int> values;
+            for (const auto& choice : choices) {
+                values.push_back(choice.second);
+            }
+            if (values != *shown) {
+                // The button clicked may be among these: it goes once its
+                // click has been handled.
+                for (auto* button : group->buttons()) {
+                    group->removeButton(button);
+                    line->removeWidget(button);
+                    button->hide();
+                    button->deleteLater();
+                }
+                for (std::size_t i = 0; i < choices.size(); ++i) {
+                    auto* button = new QRadioButton(choices[i].first, row);
+                    button->setObjectName(QStringLiteral("slippage%1").arg(choices[i].second));
+                    group->addButton(button, choices[i].second);
+                    line->insertWidget(static_cast<int>(i), button);
+                    button->show();
+                }
+                *shown = values;
+            }
+            group->button(stored)->setChecked(true);
         });
     }
 
@@ -420,10 +467,7 @@ PriceActionConfigView::PriceActionConfigView(PriceActionViewModel* model, QWidge
          {QStringLiteral("15m"), SignalKit::Timeframe::m15}},
         [](const Config& c) { return c.execution.timeframe; },
         [](Config& c, SignalKit::Timeframe v) { c.execution.timeframe = v; }, "timeframe");
-    build.segments<int>(execution, tr("Slippage"),
-                        {{tr("None"), 0}, {tr("5 bps"), 5}, {tr("10 bps"), 10}, {tr("20 bps"), 20}},
-                        [](const Config& c) { return slippageBps(c.execution.slippageModel); },
-                        [](Config& c, int v) { c.execution.slippageModel = slippageModelFromBps(v); }, "slippage");
+    build.slippage(execution, tr("Slippage"), "slippage");
     build.toggle(execution, tr("Require Tight Spread"), [](const Config& c) { return c.execution.requireTightSpread; },
                  [](Config& c, bool v) { c.execution.requireTightSpread = v; }, "requireTightSpread");
 

@@ -7,7 +7,9 @@
 //
 // What a control shows and what it stores differ in four places (see
 // PriceActionTexts.h): "Max Risk %" (percent of a fraction, 0.1 to 100),
-// "Slippage" (basis points of the slippage model), and the two equity fields
+// "Slippage" (basis points of the slippage model; the stored slippage is
+// always among its choices, so the one charged shows selected), and the two
+// equity fields
 // (decimals). A stored value outside a control's range is shown as it is and
 // left alone until the user changes that control; a typed value that is no
 // number, or a risk percent outside its bounds, is refused with a message and

@@ -119,7 +119,9 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
     auto rebuildBoard = [=] {
         const auto now = model->clock().now();
         const auto& signal = model->latestSignal();
+        // A new session turns the latest signal into a past one.
         const QString clockTexts = (signal ? signalTimeText(signal->timestamp, now) : QString()) +
+                                   (signal && isOfLiveSession(*signal, now) ? QStringLiteral("live") : QString()) +
                                    (isRegularSessionOpen(now) ? QStringLiteral("open") : QStringLiteral("closed"));
         if (shown->board && shown->snapshot == model->latestSnapshot() && shown->signal == signal &&
             shown->clockTexts == clockTexts) {

@@ -1,6 +1,8 @@
 #include "Corvak/PriceAction/PriceActionSignals.h"
 
+#include "LiveSimStudioKit/MarketCalendar.h"
 #include "signals/engines/MeanReversionSignalEngine.h"
+#include "signals/regime/RegimeTracker.h"
 #include "signals/engines/V10BreakoutAcceptanceEngine.h"
 
 #include <algorithm>
@@ -77,6 +79,56 @@ std::optional<SignalKit::TradeSignal> latestConfirmedSignal(const std::vector<Si
         return std::nullopt;
     }
     return *found;
+}
+
+std::chrono::year_month_day liveSessionDay(Clock::Instant now) {
+    const LiveSimStudioKit::MarketCalendar calendar;
+    const auto today = calendar.day(now);
+    return LiveSimStudioKit::MarketCalendar::isTradingDay(today) ? today
+                                                                 : LiveSimStudioKit::MarketCalendar::previousTradingDay(today);
+}
+
+bool isOfLiveSession(const SignalKit::TradeSignal& signal, Clock::Instant now) {
+    return LiveSimStudioKit::MarketCalendar().day(signal.timestamp) == liveSessionDay(now);
+}
+
+std::optional<SignalKit::TradeSignal> liveSignal(const std::optional<SignalKit::TradeSignal>& latest,
+                                                 Clock::Instant now) {
+    if (!latest || !isOfLiveSession(*latest, now)) {
+        return std::nullopt;
+    }
+    return latest;
+}
+
+BacktestSignalCounts countBacktestSignals(const BacktestKit::BacktestSeries& series, const SignalEngines& engines,
+                                          const SignalKit::StrategyConfig& config) {
+    BacktestSignalCounts counts;
+    counts.bars = static_cast<std::int64_t>(series.candles.candles().size());
+    if (series.snapshots.size() != static_cast<std::size_t>(counts.bars)) {
+        return counts;
+    }
+    SignalKit::RegimeTracker tracker;
+    for (std::size_t i = 0; i < series.snapshots.size(); ++i) {
+        const auto& snapshot = series.snapshots[i];
+        const auto regime = tracker.update(snapshot, config.regimeRouting);
+        for (const auto& engine : engines) {
+            const auto signal = engine->evaluate(snapshot, config);
+            if (!signal) {
+                continue;
+            }
+            if (signal->state != SignalKit::SignalState::confirmed) {
+                ++counts.unconfirmed;
+                continue;
+            }
+            ++counts.confirmed;
+            if (!SignalKit::regimeAllows(config.regimeRouting, regime, signal->strategyType, signal->side)) {
+                ++counts.heldByRegime;
+            } else if (i + 1 == series.snapshots.size()) {
+                ++counts.onLastBar;
+            }
+        }
+    }
+    return counts;
 }
 
 MeanReversionCore::PriceHistoryParams minuteBarRequest(const SignalKit::StrategyConfig& config, int days) {

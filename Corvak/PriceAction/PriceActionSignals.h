@@ -8,11 +8,19 @@
 // snapshot, and within one snapshot in engine order, breakout before mean
 // reversion). Nothing is merged or dropped.
 //
+// Sessions are US/Eastern trading days: a signal belongs to the New York day
+// of its bar, and the live session at a moment is the trading day it falls on,
+// or, on a weekend or holiday, the last trading day before it. A signal of an
+// earlier session is history (the Signals tab lists it), never the live one:
+// its levels (the prior day's high, the opening range) no longer hold.
+//
 // Pure functions; they may run on any thread.
 #pragma once
 
 #include "MeanReversionCore/market/CandleList.h"
 #include "MeanReversionCore/marketdata/PriceHistoryParams.h"
+#include "backtest/BacktestSeries.h"
+#include "platform/Clock/Instant.h"
 #include "signals/config/StrategyConfig.h"
 #include "signals/engines/SignalEngine.h"
 #include "signals/market/Candle.h"
@@ -22,12 +30,18 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace Corvak {
+
+// The days of bars a back-test may cover.
+inline constexpr int minBacktestDays = 1;
+inline constexpr int maxBacktestDays = 10;
 
 enum class StrategySelection { breakoutAcceptance, meanReversion, both };
 
@@ -53,6 +67,37 @@ std::vector<SignalKit::TradeSignal> evaluateSignals(const std::vector<SignalKit:
 
 // The last confirmed signal; candidates and invalidated signals never are.
 std::optional<SignalKit::TradeSignal> latestConfirmedSignal(const std::vector<SignalKit::TradeSignal>& tradeSignals);
+
+// The trading day (New York) whose session is live at `now`: today when it
+// trades, else the last trading day before it.
+std::chrono::year_month_day liveSessionDay(Clock::Instant now);
+// Whether a signal came in the session live at `now`.
+bool isOfLiveSession(const SignalKit::TradeSignal& signal, Clock::Instant now);
+// The latest confirmed signal when it is of the session live at `now`;
+// nothing when the newest one belongs to an earlier session.
+std::optional<SignalKit::TradeSignal> liveSignal(const std::optional<SignalKit::TradeSignal>& latest,
+                                                 Clock::Instant now);
+
+// What became of the signals of a back-test replay, counted as the runner
+// meets them while it holds no position: for a run without trades that is
+// every bar, so the counts say why nothing opened.
+struct BacktestSignalCounts {
+    std::int64_t bars = 0;
+    // Signals that were not (yet) confirmed.
+    std::int64_t unconfirmed = 0;
+    std::int64_t confirmed = 0;
+    // Confirmed, but the regime routing held them back (against the trend).
+    std::int64_t heldByRegime = 0;
+    // Confirmed and let through on the last bar, with no bar left to enter on.
+    std::int64_t onLastBar = 0;
+
+    bool operator==(const BacktestSignalCounts&) const = default;
+};
+
+// Replays the series through `engines` (fresh ones: they keep per-level state)
+// and the regime gate on every bar, as a run that never opens a position.
+BacktestSignalCounts countBacktestSignals(const BacktestKit::BacktestSeries& series, const SignalEngines& engines,
+                                          const SignalKit::StrategyConfig& config);
 
 // The minute-bar request of the live refresh and the back-test: `days` days of
 // bars of the configured timeframe, extended hours included.

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -135,6 +136,15 @@ QString signalDetailText(const SignalKit::TradeSignal& signal) {
         + triggerText(signal.triggerLevel);
 }
 
+QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier) {
+    if (!earlier) {
+        return QStringLiteral("No confirmed signal yet. Refresh live data to look for one.");
+    }
+    // Two short lines: the tile shows no more.
+    return QStringLiteral("No signal yet today.\nEarlier session: ") + signalDetailText(*earlier) + dot
+           + PeloxDesignSystem::DisplayFormat::dayMonth(earlier->timestamp, PeloxDesignSystem::DisplayFormat::marketZone());
+}
+
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal) {
     // The tile's figures are big and its columns narrow: a priced stop shows
     // its price as the figure and its model beside the caption, as in "Stop
@@ -237,6 +247,15 @@ QString signedAmountText(double value) {
     return signedText(value, 2);
 }
 
+QString signedMoneyText(double value) {
+    return PeloxDesignSystem::DisplayFormat::signedMoney(value);
+}
+
+QString shareCountText(double quantity) {
+    const bool whole = readsAsZero(quantity - std::round(quantity), 2);
+    return QLocale().toString(whole ? std::round(quantity) : quantity, 'f', whole ? 0 : 2);
+}
+
 QString tradeExitTimeText(Clock::Instant exitTime) {
     return PeloxDesignSystem::DisplayFormat::marketDateTime(exitTime);
 }
@@ -259,14 +278,49 @@ QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitF
     return {};
 }
 
-QString signalsWithoutRoomText(std::int64_t count) {
+namespace {
+
+// "Target 1 RR 0.80, under Risk" and "Slippage 3 bps, under Execution": the
+// settings that decide whether a signal has room, as the Config tab names them.
+QString targetSettingText(const SignalKit::StrategyConfig& config) {
+    return QStringLiteral("Target 1 RR ") + QLocale().toString(config.risk.target1RR, 'f', 2)
+           + QStringLiteral(", under Risk");
+}
+
+QString slippageSettingText(const SignalKit::StrategyConfig& config) {
+    const int bps = slippageBps(config.execution.slippageModel);
+    return QStringLiteral("Slippage ") + (bps == 0 ? QStringLiteral("none") : slippageChoiceText(bps))
+           + QStringLiteral(", under Execution");
+}
+
+QString engineSettingsText(StrategySelection selection) {
+    switch (selection) {
+    case StrategySelection::breakoutAcceptance:
+        return QStringLiteral("The Breakout Acceptance settings");
+    case StrategySelection::meanReversion:
+        return QStringLiteral("The Mean Reversion settings");
+    case StrategySelection::both:
+        return QStringLiteral("The Breakout Acceptance and Mean Reversion settings");
+    }
+    return {};
+}
+
+QString countOf(std::int64_t count, const char* one, const char* many) {
+    return count == 1 ? QStringLiteral("1 ") + QLatin1String(one)
+                      : QLocale().toString(static_cast<qlonglong>(count)) + QLatin1Char(' ') + QLatin1String(many);
+}
+
+} // namespace
+
+QString signalsWithoutRoomText(std::int64_t count, const SignalKit::StrategyConfig& config) {
     if (count <= 0) {
         return {};
     }
-    return (count == 1 ? QStringLiteral("1 signal opened no trade: its first target was")
-                       : QStringLiteral("%1 signals opened no trade: their first target was").arg(count))
-           + QStringLiteral(" too close to pay the slippage of the entry and the exit, or ")
-           + (count == 1 ? QStringLiteral("its") : QStringLiteral("their"))
+    const bool one = count == 1;
+    return countOf(count, "signal", "signals") + QStringLiteral(" opened no trade: ")
+           + (one ? QStringLiteral("its") : QStringLiteral("their")) + QStringLiteral(" first target (")
+           + targetSettingText(config) + QStringLiteral(") was too close to pay the slippage of the entry and the exit (")
+           + slippageSettingText(config) + QStringLiteral("), or ") + (one ? QStringLiteral("its") : QStringLiteral("their"))
            + QStringLiteral(" stop was already crossed at the fill.");
 }
 
@@ -281,6 +335,73 @@ QString sizeCappedText(const BacktestKit::BacktestRun& run) {
         .arg(locale.toString(static_cast<qlonglong>(capped)),
              locale.toString(static_cast<qlonglong>(run.trades.size())),
              run.trades.size() == 1 ? QStringLiteral("trade") : QStringLiteral("trades"));
+}
+
+QString backtestCostsText(const SignalKit::StrategyConfig& config) {
+    const int bps = slippageBps(config.execution.slippageModel);
+    if (bps == 0) {
+        return QStringLiteral("Costs: no slippage, no commission.");
+    }
+    return QStringLiteral("Costs: slippage of ") + slippageChoiceText(bps)
+           + QStringLiteral(" on every entry and exit fill, no commission.");
+}
+
+QString emptyRunReasonText(const BacktestKit::BacktestRun& run, const BacktestSignalCounts& counts, int days,
+                           StrategySelection selection) {
+    if (!run.trades.empty()) {
+        return {};
+    }
+    const QString symbol = QString::fromStdString(run.symbol);
+    const QString span = countOf(days, "day", "days");
+    if (counts.bars == 0) {
+        return QStringLiteral("No trades: no bars of %1 came for the last %2. Check the symbol, or run again with another "
+                              "Lookback.")
+            .arg(symbol, span);
+    }
+    const QString bars = span + QStringLiteral(" of ") + timeframeText(run.timeframe) + QStringLiteral(" bars");
+    if (counts.confirmed == 0) {
+        const QString found = counts.unconfirmed == 0
+                                  ? QStringLiteral("No trades: no signal came in %1 of %2.").arg(bars, symbol)
+                                  : QStringLiteral("No trades: none of the %1 in %2 of %3 was confirmed.")
+                                        .arg(countOf(counts.unconfirmed, "signal", "signals"), bars, symbol);
+        return found + QLatin1Char(' ') + engineSettingsText(selection)
+               + QStringLiteral(" on the Config tab decide which signals are confirmed; a longer Lookback gives more bars.");
+    }
+    const SignalKit::StrategyConfig& config = run.config;
+    QStringList causes;
+    const std::int64_t withoutRoom = std::max<std::int64_t>(run.signalsWithoutRoom, 0);
+    if (withoutRoom > 0) {
+        causes << signalsWithoutRoomText(withoutRoom, config) + QStringLiteral(" A lower Slippage or a higher Target 1 RR "
+                                                                               "gives them room.");
+    }
+    if (counts.heldByRegime > 0) {
+        causes << countOf(counts.heldByRegime, "signal", "signals")
+                      + QStringLiteral(" ran against the trend, and the regime routing holds such signals back.");
+    }
+    if (counts.onLastBar > 0) {
+        causes << countOf(counts.onLastBar, "signal", "signals")
+                      + QStringLiteral(" came on the last bar, with no bar left to enter on.");
+    }
+    const std::int64_t rest = counts.confirmed - withoutRoom - counts.heldByRegime - counts.onLastBar;
+    if (rest > 0) {
+        causes << countOf(rest, "signal", "signals")
+                      + QStringLiteral(" could not be sized: the entry and the stop were at the same price.");
+    }
+    return QStringLiteral("No trades from %1 in %2:").arg(countOf(counts.confirmed, "confirmed signal", "confirmed signals"), bars)
+           + QLatin1Char('\n') + causes.join(QLatin1Char('\n'));
+}
+
+QString lookbackNoticeText(std::int64_t typed) {
+    const std::int64_t low = minBacktestDays;
+    const std::int64_t high = maxBacktestDays;
+    if (typed >= low && typed <= high) {
+        return {};
+    }
+    const auto kept = std::clamp<std::int64_t>(typed, low, high);
+    return QStringLiteral("Lookback is %1 to %2 days: %3 became %4.")
+        .arg(low)
+        .arg(high)
+        .arg(QLocale().toString(static_cast<qlonglong>(typed)), countOf(kept, "day", "days"));
 }
 
 std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run) {
@@ -304,7 +425,7 @@ std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::opti
 QString savedRunMetricsLine(const PriceActionBacktestRun& run) {
     return QStringLiteral("%1 trades").arg(run.totalTrades) + dot + QStringLiteral("Win ")
         + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatProfitFactor(run.profitFactor)
-        + dot + QStringLiteral("Max DD ") + formatNumberTwoDecimals(run.maxDrawdown);
+        + dot + QStringLiteral("Max DD ") + formatDollars(run.maxDrawdown);
 }
 
 std::vector<std::pair<QString, QString>> saveSummaryRows(const BacktestKit::BacktestRun& run) {
@@ -333,6 +454,22 @@ int slippageBps(const SignalKit::SlippageModel& model) {
 
 SignalKit::SlippageModel slippageModelFromBps(int bps) {
     return bps == 0 ? SignalKit::SlippageModel::none() : SignalKit::SlippageModel::fixedBps(bps);
+}
+
+QString slippageChoiceText(int bps) {
+    return bps == 0 ? QStringLiteral("None") : QLocale().toString(bps) + QStringLiteral(" bps");
+}
+
+std::vector<std::pair<QString, int>> slippageChoices(int storedBps) {
+    std::vector<int> values{0, 5, 10, 20, slippageBps(SignalKit::StrategyConfig::v10Quality().execution.slippageModel),
+                            storedBps};
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<std::pair<QString, int>> choices;
+    for (const int bps : values) {
+        choices.emplace_back(slippageChoiceText(bps), bps);
+    }
+    return choices;
 }
 
 std::optional<Coding::Decimal> decimalFromDouble(double value) {

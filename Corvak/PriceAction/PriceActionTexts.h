@@ -8,6 +8,7 @@
 // decimal point.
 #pragma once
 
+#include "Corvak/PriceAction/PriceActionSignals.h"
 #include "Corvak/Schwab/QuoteTime.h"
 #include "backtest/BacktestRun.h"
 #include "PeloxPatternKit/Data/WidgetTrendPoint.h"
@@ -15,6 +16,7 @@
 #include "platform/Coding/Decimal.h"
 #include "signals/config/BacktestConfig.h"
 #include "signals/config/ExecutionConfig.h"
+#include "signals/config/StrategyConfig.h"
 #include "signals/market/MarketStateSnapshot.h"
 #include "signals/signal/TradeSignal.h"
 
@@ -68,6 +70,12 @@ QString signalTimeText(Clock::Instant signalTime, Clock::Instant now);
 // Whether the regular session trades at `now`: a trading day of the New York
 // calendar, from the 9:30 open to the close (13:00 on an early-close day).
 bool isRegularSessionOpen(Clock::Instant now);
+// The signal tile's text while the live session has no confirmed signal:
+// without any, "No confirmed signal yet. Refresh live data to look for one.";
+// when the newest one is of an earlier session (the Signals tab lists it),
+// "No signal yet today." and that one as past: "Earlier session: Confirmed
+// breakout · PDH at 496.75 · Dec 28".
+QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
 // A priced stop is ("Stop (ATR × 1.50)", "494.10"), else ("Stop", "ATR × 1.50").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
@@ -87,6 +95,12 @@ QString formatSignedCurrencyWhole(double value);
 QString rMultipleText(double rMultiple);
 // "+125.40", "-37.50", "0.00".
 QString signedAmountText(double value);
+// Dollars and cents with a sign on every non-zero value: "+$125.40",
+// "-$37.50", "$0.00".
+QString signedMoneyText(double value);
+// A trade's size in shares: whole shares without a fraction ("1,200"), a
+// fractional size with two digits ("284.55").
+QString shareCountText(double quantity);
 // When a back-test trade closed, in market time: "Mar 5, 2026, 2:05 PM ET".
 QString tradeExitTimeText(Clock::Instant exitTime);
 // What closed a back-test trade and where it filled, since the fill is a
@@ -96,10 +110,23 @@ QString tradeExitTimeText(Clock::Instant exitTime);
 // last bar fills on that bar ("filled at last open").
 QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitFillRule fill);
 
-// Why confirmed signals opened no trade, empty when none did: "3 signals
-// opened no trade: their first target was too close to pay the slippage of
-// the entry and the exit, or their stop was already crossed at the fill."
-QString signalsWithoutRoomText(std::int64_t count);
+// Why confirmed signals opened no trade, naming the settings that decide it,
+// empty when none did: "3 signals opened no trade: their first target
+// (Target 1 RR 0.80, under Risk) was too close to pay the slippage of the
+// entry and the exit (Slippage 3 bps, under Execution), or their stop was
+// already crossed at the fill."
+QString signalsWithoutRoomText(std::int64_t count, const SignalKit::StrategyConfig& config);
+// What a run charged: "Costs: slippage of 3 bps on every entry and exit fill,
+// no commission." or "Costs: no slippage, no commission."
+QString backtestCostsText(const SignalKit::StrategyConfig& config);
+// Why a run made no trade, from what became of its signals and the
+// configuration it ran with, naming the setting that would change it; empty
+// for a run with trades.
+QString emptyRunReasonText(const BacktestKit::BacktestRun& run, const BacktestSignalCounts& counts, int days,
+                           StrategySelection selection);
+// Beside the lookback when a typed number of days lay outside 1...10 and was
+// clamped: "Lookback is 1 to 10 days: 20 became 10 days."; empty inside.
+QString lookbackNoticeText(std::int64_t typed);
 
 // How many of a run's trades the account's cash sized down from what their
 // risk budget would have bought, empty when none: "Size capped by buying
@@ -127,6 +154,12 @@ std::optional<Coding::Decimal> riskFractionFromPercent(double percent);
 // "Slippage" works on basis points: none is 0, fixedBps n is n; 0 stores none.
 int slippageBps(const SignalKit::SlippageModel& model);
 SignalKit::SlippageModel slippageModelFromBps(int bps);
+// "None" or "3 bps".
+QString slippageChoiceText(int bps);
+// The Slippage choices, ascending: None, 5, 10 and 20 bps, the starting
+// configuration's slippage (3 bps), and the stored one, so the choice that is
+// charged is always there to be seen and picked again.
+std::vector<std::pair<QString, int>> slippageChoices(int storedBps);
 // A decimal field's typed number, stored as a decimal.
 std::optional<Coding::Decimal> decimalFromDouble(double value);
 // A number typed in the user's locale ("1,234.5" or "1.234,5"); nothing when

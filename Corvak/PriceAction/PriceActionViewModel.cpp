@@ -10,6 +10,15 @@
 
 namespace Corvak {
 
+namespace {
+
+struct Replay {
+    BacktestKit::BacktestRun run;
+    BacktestSignalCounts counts;
+};
+
+} // namespace
+
 PriceActionViewModel::PriceActionViewModel(QObject* parent) : PriceActionViewModel(Services{}, parent) {
 }
 
@@ -167,8 +176,8 @@ void PriceActionViewModel::runBacktest() {
         const auto symbol = self->m_selectedSymbol.toStdString();
         const auto config = self->m_strategyConfig;
         const auto selection = self->m_strategySelection;
-        auto answer = co_await self->m_services.marketData->getPriceHistory(
-            symbol, minuteBarRequest(config, self->m_backtestDays), token);
+        const int days = self->m_backtestDays;
+        auto answer = co_await self->m_services.marketData->getPriceHistory(symbol, minuteBarRequest(config, days), token);
         if (!current()) {
             co_return;
         }
@@ -195,16 +204,23 @@ void PriceActionViewModel::runBacktest() {
             co_return;
         }
         self->assign(self->m_backtestProgress, Progress::replaying);
-        auto replay = [engines = enginesFor(selection), config,
-                       series = std::move(*series)](Concurrency::CancellationToken) {
-            return BacktestKit::BacktestRunner(engines).run(series, config);
+        auto replay = [selection, config, series = std::move(*series)](Concurrency::CancellationToken) {
+            Replay result{BacktestKit::BacktestRunner(enginesFor(selection)).run(series, config), {}};
+            // A run without trades says why: its signals are counted again,
+            // as the runner met them on every bar (it never held a position).
+            if (result.run.trades.empty()) {
+                result.counts = countBacktestSignals(series, enginesFor(selection), config);
+            }
+            return result;
         };
-        auto run = co_await Concurrency::runOnWorker(std::move(replay), token);
-        if (!run || !current()) {
+        auto replayed = co_await Concurrency::runOnWorker(std::move(replay), token);
+        if (!replayed || !current()) {
             co_return;
         }
         self->m_backtestSelection = selection;
-        self->assign(self->m_backtestRun, std::optional<BacktestKit::BacktestRun>(std::move(*run)));
+        self->m_backtestSignalCounts = replayed->counts;
+        self->m_backtestRunDays = days;
+        self->assign(self->m_backtestRun, std::optional<BacktestKit::BacktestRun>(std::move(replayed->run)));
         self->finishBacktest(std::nullopt);
     });
 }

@@ -90,8 +90,8 @@ public:
     enum class Progress { idle, loadingBars, buildingSnapshots, replaying };
 
     // The days a back-test may cover.
-    static constexpr int minBacktestDays = 1;
-    static constexpr int maxBacktestDays = 10;
+    static constexpr int minBacktestDays = Corvak::minBacktestDays;
+    static constexpr int maxBacktestDays = Corvak::maxBacktestDays;
 
     struct Services {
         // The broker's price history.
@@ -130,6 +130,13 @@ public:
     Progress backtestProgress() const { return m_backtestProgress; }
     // The bars the running (or last) back-test loaded.
     int backtestBarCount() const { return m_backtestBarCount; }
+    // What became of the signals of backtestRun when it made no trade (all
+    // zero for a run with trades), the days it covered, and its engines.
+    const BacktestSignalCounts& backtestSignalCounts() const { return m_backtestSignalCounts; }
+    int backtestRunDays() const { return m_backtestRunDays; }
+    StrategySelection backtestSelection() const { return m_backtestSelection; }
+    // Whether backtestRun may be saved: it exists and made trades.
+    bool canSaveBacktest() const;
 
     const std::optional<OptionsExpressionKit::OptionRecommendation>& optionsRecommendation() const {
         return m_optionsRecommendation;
@@ -196,11 +203,11 @@ public:
     makeChainSnapshot(const SchwabKit::SchwabOptionChainResponse& chain, const QString& symbol);
 
     // Proposes "Run #<n> - <symbol>" (the run's symbol) with empty notes and
-    // opens the save sheet; nothing without a back-test result.
+    // opens the save sheet; nothing without a back-test result with trades.
     void prepareSave();
     // Stores the last back-test as a saved run in `store` and closes the
     // sheet; false (with saveError) when it could not be written, and false
-    // without a result.
+    // without a result with trades.
     bool saveRun(const ObjectStore::Container& store);
 
     // The signals of a snapshot series under the current selection and
@@ -255,6 +262,8 @@ private:
     std::optional<BacktestKit::BacktestRun> m_backtestRun;
     // The engines m_backtestRun was made with.
     StrategySelection m_backtestSelection = StrategySelection::breakoutAcceptance;
+    BacktestSignalCounts m_backtestSignalCounts;
+    int m_backtestRunDays = 0;
     bool m_isBacktesting = false;
     Progress m_backtestProgress = Progress::idle;
     int m_backtestBarCount = 0;

@@ -10,8 +10,14 @@
 
 namespace Corvak {
 
+bool PriceActionViewModel::canSaveBacktest() const {
+    return m_backtestRun && !m_backtestRun->trades.empty();
+}
+
 void PriceActionViewModel::prepareSave() {
-    if (!m_backtestRun) {
+    // A run without trades has nothing to compare later; it is not offered
+    // for saving.
+    if (!canSaveBacktest()) {
         return;
     }
     ++m_savedRunCount;
@@ -26,7 +32,7 @@ void PriceActionViewModel::prepareSave() {
 }
 
 bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
-    if (!m_backtestRun) {
+    if (!canSaveBacktest()) {
         return false;
     }
     const auto& run = *m_backtestRun;

@@ -27,6 +27,11 @@
 
 #include "Corvak/Shell/SectionPages.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QSpinBox>
+
 namespace Screens {
 
 namespace {
@@ -113,6 +118,11 @@ void saveRuns(QWidget& view, Corvak::PriceActionViewModel& model) {
         return;
     }
     const char* notes[] = {"Preset B on one-minute bars.", "", "Both engines; wider pull-back window.\nFewer trades, better R."};
+    // A run without trades is not offered for saving: first targets far
+    // enough to pay the slippage both ways let trades open.
+    auto config = model.strategyConfig();
+    config.risk.target1RR = 3.0;
+    model.setStrategyConfig(config);
     int index = 0;
     for (const int days : {3, 5, 10}) {
         backtest(model, days);
@@ -171,6 +181,19 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
     const auto size = ScreenRegistry::mainWindowSize;
     screens.add(QStringLiteral("priceaction-live"), size, [](ScreenFixture& f) { return priceAction(f, 0); });
     screens.add(QStringLiteral("priceaction-signals"), size, [](ScreenFixture& f) { return priceAction(f, 1); });
+    // Monday morning before the open, after Friday's signal: that signal is of
+    // an earlier session, so the card names it as past and waits for one of
+    // the new session.
+    screens.add(QStringLiteral("priceaction-live-next-session"), size, [](ScreenFixture& f) {
+        auto panel = priceAction(f, 0);
+        f.clock().advance(std::chrono::hours(68));
+        if (auto* model = panel->findChild<Corvak::PriceActionViewModel*>()) {
+            // Any change redraws the card with the clock's new day.
+            model->setBacktestDays(model->backtestDays() == 5 ? 4 : 5);
+        }
+        f.settle();
+        return panel;
+    });
     // The newest signal opened into its trigger, entry, stop, targets and reasons.
     screens.add(QStringLiteral("priceaction-signal-open"), size, [](ScreenFixture& f) {
         auto panel = priceAction(f, 1);
@@ -194,6 +217,35 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("priceaction-history"), size,
                 priceActionWindow(Corvak::PriceActionFeatureView::historyTab, saveRuns));
     screens.add(QStringLiteral("priceaction-config"), size, priceActionWindow(5, nullptr));
+    // The Execution settings, with the slippage a back-test charges selected.
+    screens.add(QStringLiteral("priceaction-config-execution"), size, [](ScreenFixture& f) {
+        auto window = priceActionWindow(5, nullptr)(f);
+        auto* execution = window->findChild<QWidget*>(QStringLiteral("priceActionConfigExecution"));
+        for (auto* scroll : window->findChildren<QScrollArea*>()) {
+            if (execution && scroll->widget() && scroll->widget()->isAncestorOf(execution)) {
+                scroll->ensureWidgetVisible(execution, 0, 200);
+            }
+        }
+        f.settle();
+        return window;
+    });
+    // A lookback typed beyond its range, clamped with the range beside it.
+    screens.add(QStringLiteral("priceaction-backtest-lookback"), size,
+                priceActionWindow(3, [](QWidget& view, Corvak::PriceActionViewModel&) {
+                    if (auto* days = view.findChild<QSpinBox*>(QStringLiteral("priceActionBacktestDays"))) {
+                        days->setFocus();
+                        days->selectAll();
+                        const auto press = [days](int key, const QString& text) {
+                            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+                            QCoreApplication::sendEvent(days, &down);
+                            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                            QCoreApplication::sendEvent(days, &up);
+                        };
+                        press(Qt::Key_2, QStringLiteral("2"));
+                        press(Qt::Key_0, QStringLiteral("0"));
+                        press(Qt::Key_Return, QString());
+                    }
+                }));
     screens.add(QStringLiteral("meanreversion-history"), size, meanReversionHistory);
     screens.add(QStringLiteral("priceaction-demo"), size, demoSection(Corvak::AppSection::priceAction));
     screens.add(QStringLiteral("meanreversion-demo"), size, demoSection(Corvak::AppSection::meanReversion));

@@ -9,6 +9,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -130,20 +131,44 @@ TEST_F(PriceActionConfigViewTest, AStoredRiskOutsideItsBoundsIsShownAsItIsAndKep
     EXPECT_EQ(model.strategyConfig().risk.maxRiskPctPerTrade, SignalKit::decimalLiteral("1.5"));
 }
 
-TEST_F(PriceActionConfigViewTest, SlippageSegmentsShowTheStoredBasisPointsAndStoreNoneForZero) {
-    auto* slippage = find("slippage");
-    const auto buttons = slippage->findChildren<QRadioButton*>();
-    ASSERT_EQ(buttons.size(), 4);
-    // The starting preset slips 3 bps: no segment matches.
-    for (auto* button : buttons) {
-        EXPECT_FALSE(button->isChecked()) << button->text().toStdString();
-    }
+TEST_F(PriceActionConfigViewTest, SlippageShowsTheChargedChoiceSelectedAndStoresNoneForZero) {
+    const auto segments = [&] {
+        QStringList texts;
+        QString checked;
+        for (auto* button : find("slippage")->findChildren<QRadioButton*>()) {
+            if (button->isVisible()) {
+                texts << button->text();
+                if (button->isChecked()) {
+                    checked = button->text();
+                }
+            }
+        }
+        return std::pair{texts, checked};
+    };
+    // The starting preset charges 3 bps: that choice is there and selected.
     EXPECT_EQ(model.strategyConfig().execution.slippageModel, SlippageModel::fixedBps(3));
-    buttons[2]->click();
+    EXPECT_EQ(segments(), (std::pair{QStringList{"None", "3 bps", "5 bps", "10 bps", "20 bps"}, QStringLiteral("3 bps")}));
+    find<QRadioButton>("slippage10")->click();
     EXPECT_EQ(model.strategyConfig().execution.slippageModel, SlippageModel::fixedBps(10));
-    buttons[0]->click();
+    EXPECT_EQ(segments().second, "10 bps");
+    find<QRadioButton>("slippage0")->click();
     EXPECT_EQ(model.strategyConfig().execution.slippageModel, SlippageModel::none());
-    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_EQ(segments().second, "None");
+    find<QRadioButton>("slippage3")->click();
+    EXPECT_EQ(model.strategyConfig().execution.slippageModel, SlippageModel::fixedBps(3));
+
+    // Any other stored slippage (a loaded configuration) shows as its own
+    // choice, selected, until another is picked.
+    auto config = model.strategyConfig();
+    config.execution.slippageModel = SlippageModel::fixedBps(7);
+    model.setStrategyConfig(config);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(segments(),
+              (std::pair{QStringList{"None", "3 bps", "5 bps", "7 bps", "10 bps", "20 bps"}, QStringLiteral("7 bps")}));
+    find<QRadioButton>("slippage5")->click();
+    EXPECT_EQ(model.strategyConfig().execution.slippageModel, SlippageModel::fixedBps(5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(segments(), (std::pair{QStringList{"None", "3 bps", "5 bps", "10 bps", "20 bps"}, QStringLiteral("5 bps")}));
 }
 
 TEST_F(PriceActionConfigViewTest, AStepperShowsAStoredValueBelowItsRangeAndMovesIntoIt) {

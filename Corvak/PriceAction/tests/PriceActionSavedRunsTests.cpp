@@ -1,9 +1,11 @@
 // Saved back-test runs of both sections against the fake broker's synthetic
 // market and a real (in-memory) main store: what the save sheet proposes, what
 // a saved record holds, the Price Action history following the store as runs
-// are saved and deleted after a confirmation, and the Mean Reversion save.
-// Also the default Price Action back-test of the synthetic week (the
-// demonstration's data): the trades it opens and their figures.
+// are saved and deleted after a confirmation, and the Mean Reversion save; the
+// slippage a Price Action back-test charges, and what its Backtest tab shows
+// of a run with and without trades (which is not offered for saving). Also the
+// default Price Action back-test of the synthetic week (the demonstration's
+// data): the trades it opens and their figures.
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
@@ -13,7 +15,10 @@
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionBacktestView.h"
+#include "Corvak/PriceAction/PriceActionConfigView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionHistoryView.h"
 #include "Corvak/PriceAction/SaveRunSheet.h"
@@ -22,6 +27,7 @@
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "MeanReversionCore/testing/FakeTokenProvider.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
+#include "PeloxPatternKit/Templates/ScoreRingWidget.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Decoder.h"
 #include "platform/Coding/Enumeration.h"
@@ -43,11 +49,14 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include "Corvak/Shell/SectionPages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -73,6 +82,11 @@ protected:
         services.marketData = marketData();
         services.clock = &clock;
         model = std::make_unique<PriceActionViewModel>(std::move(services));
+        // A run without trades is not offered for saving: first targets three
+        // times the signals' risk pay the slippage both ways, so trades open.
+        auto config = model->strategyConfig();
+        config.risk.target1RR = 3.0;
+        model->setStrategyConfig(config);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
@@ -425,6 +439,111 @@ TEST_F(SavedRunsTest, TheMeanReversionBacktestTabSavesAndItsHistoryListsTheRun) 
     ASSERT_NE(history, nullptr);
     ASSERT_EQ(history->runs().size(), 1u);
     EXPECT_EQ(history->runs().front()->runDate, friday);
+}
+
+} // namespace
+
+namespace {
+
+// The Slippage choice on the Config tab is what the run charges, and the
+// Backtest tab says so: the starting 3 bps shows selected, then None. A
+// signal opened on the same bar in both runs fills at the same raw price, so
+// its fills differ by the two slippages exactly.
+TEST_F(SavedRunsTest, TheSlippageChosenIsTheSlippageTheRunCharges) {
+    Corvak::PriceActionConfigView config(model.get());
+    Corvak::PriceActionBacktestView backtest(model.get());
+    config.show();
+    backtest.show();
+    auto* costs = backtest.findChild<QLabel*>("priceActionBacktestCosts");
+    std::map<int, BacktestKit::BacktestRun> runs;
+    for (const int bps : {3, 0}) {
+        auto* choice = config.findChild<QRadioButton*>(QStringLiteral("slippage%1").arg(bps));
+        ASSERT_NE(choice, nullptr) << bps;
+        if (!choice->isChecked()) {
+            choice->click();
+        }
+        EXPECT_TRUE(choice->isChecked()) << bps;
+        EXPECT_EQ(model->strategyConfig().execution.slippageModel, Corvak::slippageModelFromBps(bps));
+        backtestAndWait();
+        runs[bps] = *model->backtestRun();
+        ASSERT_FALSE(runs[bps].trades.empty()) << bps;
+        EXPECT_EQ(costs->text(), bps == 0 ? QStringLiteral("Costs: no slippage, no commission.")
+                                          : QStringLiteral("Costs: slippage of 3 bps on every entry and exit fill, no commission."));
+    }
+    int compared = 0;
+    for (const auto& high : runs[3].trades) {
+        for (const auto& low : runs[0].trades) {
+            if (low.entryIndex != high.entryIndex || low.side != high.side) {
+                continue;
+            }
+            const double sign = low.side == SignalKit::TradeSide::long_ ? 1 : -1;
+            EXPECT_NEAR(high.entryPrice / low.entryPrice, 1 + sign * 0.0003, 1e-12);
+            if (low.exitIndex == high.exitIndex) {
+                EXPECT_NEAR(high.exitPrice / low.exitPrice, 1 - sign * 0.0003, 1e-12);
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0) << "no signal opened on the same bar in both runs";
+}
+
+// The Backtest tab's trades show their shares, and money reads as money; a run
+// without trades says why at the top, in the text's own colour, and is not
+// offered for saving.
+TEST_F(SavedRunsTest, TheBacktestTabShowsSharesMoneyAndWhyARunIsEmpty) {
+    Corvak::PriceActionBacktestView view(model.get());
+    view.resize(1240, 780);
+    view.show();
+    backtestAndWait();
+    const auto run = *model->backtestRun();
+    ASSERT_FALSE(run.trades.empty());
+    auto* table = view.findChild<QTableWidget*>("priceActionTrades");
+    int shares = -1;
+    int pnl = -1;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString title = table->horizontalHeaderItem(column)->text();
+        shares = title == "Shares" ? column : shares;
+        pnl = title == "P&L" ? column : pnl;
+    }
+    ASSERT_GE(shares, 0);
+    ASSERT_GE(pnl, 0);
+    EXPECT_EQ(table->item(0, shares)->text(), Corvak::shareCountText(run.trades.front().quantity));
+    auto* pnlLabel = qobject_cast<Corvak::MarketToneLabel*>(table->cellWidget(0, pnl));
+    ASSERT_NE(pnlLabel, nullptr);
+    EXPECT_EQ(pnlLabel->text(), Corvak::signedMoneyText(run.trades.front().pnl()));
+    const auto ring =
+        view.findChild<QWidget*>("priceActionBacktestSummary")->findChildren<PeloxPatternKit::ScoreRingWidget*>();
+    ASSERT_EQ(ring.size(), 1);
+    EXPECT_TRUE(ring.front()->accessibleName().contains(Corvak::formatDollars(run.metrics.maxDrawdown)))
+        << ring.front()->accessibleName().toStdString();
+    auto* save = view.findChild<QPushButton*>("priceActionSaveResults");
+    EXPECT_TRUE(save->isEnabled());
+
+    // A slippage no first target can pay leaves every confirmed signal
+    // without room.
+    auto config = model->strategyConfig();
+    config.execution.slippageModel = SignalKit::SlippageModel::fixedBps(500);
+    model->setStrategyConfig(config);
+    backtestAndWait();
+    const auto& empty = *model->backtestRun();
+    ASSERT_TRUE(empty.trades.empty());
+    const auto& counts = model->backtestSignalCounts();
+    EXPECT_GT(counts.confirmed, 0);
+    EXPECT_EQ(counts.confirmed, empty.signalsWithoutRoom + counts.heldByRegime + counts.onLastBar);
+    auto* reason = view.findChild<QLabel*>("priceActionSkippedSignals");
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), Corvak::emptyRunReasonText(empty, counts, model->backtestDays(), model->strategySelection()));
+    EXPECT_TRUE(reason->text().contains("Slippage 500 bps, under Execution")) << reason->text().toStdString();
+    EXPECT_EQ(reason->foregroundRole(), QPalette::WindowText);
+    // It stands above the summary.
+    EXPECT_LT(reason->mapTo(&view, QPoint()).y(),
+              view.findChild<QWidget*>("priceActionBacktestSummary")->mapTo(&view, QPoint()).y());
+    EXPECT_FALSE(save->isEnabled());
+    model->prepareSave();
+    EXPECT_FALSE(model->showSaveSheet());
+    EXPECT_EQ(model->savedRunCount(), 0);
+    EXPECT_FALSE(model->saveRun(*store));
+    EXPECT_TRUE(storedRuns().empty());
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // What a signal row shows, by table, the state label's look, and how the Live and Signals tabs follow
 // the state holder. Widgets are found by object name.
+#include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "Corvak/PriceAction/PriceActionBacktestView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionSignalRow.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "LiveSimStudioKit/MarketCalendar.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
+#include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 
 #include <QLabel>
@@ -26,7 +30,7 @@ namespace {
 using namespace Corvak;
 using namespace std::chrono;
 
-SignalKit::TradeSignal signalAt(sys_seconds time, SignalKit::TradeSide side, SignalKit::StrategyType type,
+SignalKit::TradeSignal signalAt(Clock::Instant time, SignalKit::TradeSide side, SignalKit::StrategyType type,
                                 SignalKit::SignalState state, double confidence, double trigger) {
     SignalKit::TradeSignal signal;
     signal.timestamp = time;
@@ -343,12 +347,160 @@ TEST_F(PriceActionTexts, AnExitSaysWhatTriggeredItAndWhereItFilled) {
     }
 }
 
-TEST_F(PriceActionTexts, SignalsWithoutRoomSayWhyTheyOpenedNothing) {
-    EXPECT_EQ(signalsWithoutRoomText(0), "");
-    EXPECT_EQ(signalsWithoutRoomText(1), "1 signal opened no trade: its first target was too close to pay the slippage "
-                                         "of the entry and the exit, or its stop was already crossed at the fill.");
-    EXPECT_EQ(signalsWithoutRoomText(8), "8 signals opened no trade: their first target was too close to pay the "
-                                         "slippage of the entry and the exit, or their stop was already crossed at the fill.");
+TEST_F(PriceActionTexts, SignalsWithoutRoomSayWhyTheyOpenedNothingAndNameTheSettings) {
+    const auto config = SignalKit::StrategyConfig::v10Quality();
+    EXPECT_EQ(signalsWithoutRoomText(0, config), "");
+    EXPECT_EQ(signalsWithoutRoomText(1, config),
+              "1 signal opened no trade: its first target (Target 1 RR 0.80, under Risk) was too close to pay the "
+              "slippage of the entry and the exit (Slippage 3 bps, under Execution), or its stop was already crossed "
+              "at the fill.");
+    auto none = config;
+    none.execution.slippageModel = SignalKit::SlippageModel::none();
+    none.risk.target1RR = 1.5;
+    EXPECT_EQ(signalsWithoutRoomText(8, none),
+              "8 signals opened no trade: their first target (Target 1 RR 1.50, under Risk) was too close to pay the "
+              "slippage of the entry and the exit (Slippage none, under Execution), or their stop was already crossed "
+              "at the fill.");
+}
+
+TEST_F(PriceActionTexts, MoneyReadsAsMoneyAndSharesAsACount) {
+    struct Case {
+        double value;
+        const char* money;
+        const char* shares;
+    };
+    for (const Case c : {Case{125.4, "+$125.40", "125.40"}, Case{-37.5, "-$37.50", "-37.50"}, Case{0, "$0.00", "0"},
+                         Case{-0.001, "$0.00", "0"}, Case{1200, "+$1,200.00", "1,200"},
+                         Case{284.5512, "+$284.55", "284.55"}}) {
+        EXPECT_EQ(signedMoneyText(c.value), c.money) << c.value;
+        EXPECT_EQ(shareCountText(c.value), c.shares) << c.value;
+    }
+    PriceActionBacktestRun saved;
+    saved.totalTrades = 12;
+    saved.winRate = 0.5;
+    saved.profitFactor = 1.5;
+    saved.maxDrawdown = 41905.31;
+    EXPECT_EQ(savedRunMetricsLine(saved), "12 trades · Win 50% · PF 1.50 · Max DD $41,905.31");
+}
+
+TEST_F(PriceActionTexts, TheCostsAndTheSlippageChoicesShowWhatIsCharged) {
+    using SignalKit::SlippageModel;
+    struct Case {
+        SlippageModel model;
+        const char* costs;
+    };
+    for (const Case c : {Case{SlippageModel::none(), "Costs: no slippage, no commission."},
+                         Case{SlippageModel::fixedBps(3), "Costs: slippage of 3 bps on every entry and exit fill, no commission."},
+                         Case{SlippageModel::fixedBps(20), "Costs: slippage of 20 bps on every entry and exit fill, no commission."}}) {
+        auto config = SignalKit::StrategyConfig::v10Quality();
+        config.execution.slippageModel = c.model;
+        EXPECT_EQ(backtestCostsText(config), c.costs);
+    }
+    const auto texts = [](int stored) {
+        QStringList shown;
+        for (const auto& [text, bps] : slippageChoices(stored)) {
+            EXPECT_EQ(text, slippageChoiceText(bps));
+            shown << text;
+        }
+        return shown;
+    };
+    // The starting configuration's 3 bps is always a choice, and so is any
+    // stored slippage.
+    EXPECT_EQ(texts(3), (QStringList{"None", "3 bps", "5 bps", "10 bps", "20 bps"}));
+    EXPECT_EQ(texts(0), (QStringList{"None", "3 bps", "5 bps", "10 bps", "20 bps"}));
+    EXPECT_EQ(texts(50), (QStringList{"None", "3 bps", "5 bps", "10 bps", "20 bps", "50 bps"}));
+}
+
+TEST_F(PriceActionTexts, ALookbackOutsideItsRangeSaysTheRange) {
+    struct Case {
+        std::int64_t typed;
+        const char* notice;
+    };
+    for (const Case c : {Case{5, ""}, Case{1, ""}, Case{10, ""}, Case{20, "Lookback is 1 to 10 days: 20 became 10 days."},
+                         Case{0, "Lookback is 1 to 10 days: 0 became 1 day."},
+                         Case{-3, "Lookback is 1 to 10 days: -3 became 1 day."},
+                         Case{1500, "Lookback is 1 to 10 days: 1,500 became 10 days."}}) {
+        EXPECT_EQ(lookbackNoticeText(c.typed), c.notice) << c.typed;
+    }
+}
+
+TEST_F(PriceActionTexts, AnEmptyRunSaysWhyAndNamesTheSettingThatDecides) {
+    BacktestKit::BacktestRun run;
+    run.symbol = "SPY";
+    run.timeframe = SignalKit::Timeframe::m1;
+    run.config = SignalKit::StrategyConfig::v10Quality();
+    struct Case {
+        BacktestSignalCounts counts;
+        std::int64_t withoutRoom;
+        int days;
+        StrategySelection selection;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0}, 0, 5, StrategySelection::breakoutAcceptance,
+         "No trades: no bars of SPY came for the last 5 days. Check the symbol, or run again with another Lookback."},
+        {{1950, 0, 0, 0, 0}, 0, 1, StrategySelection::breakoutAcceptance,
+         "No trades: no signal came in 1 day of 1m bars of SPY. The Breakout Acceptance settings on the Config tab "
+         "decide which signals are confirmed; a longer Lookback gives more bars."},
+        {{1950, 4, 0, 0, 0}, 0, 5, StrategySelection::both,
+         "No trades: none of the 4 signals in 5 days of 1m bars of SPY was confirmed. The Breakout Acceptance and Mean "
+         "Reversion settings on the Config tab decide which signals are confirmed; a longer Lookback gives more bars."},
+        {{1950, 0, 8, 0, 0}, 8, 5, StrategySelection::breakoutAcceptance,
+         "No trades from 8 confirmed signals in 5 days of 1m bars:\n8 signals opened no trade: their first target "
+         "(Target 1 RR 0.80, under Risk) was too close to pay the slippage of the entry and the exit (Slippage 3 bps, "
+         "under Execution), or their stop was already crossed at the fill. A lower Slippage or a higher Target 1 RR "
+         "gives them room."},
+        {{1950, 2, 4, 2, 1}, 0, 3, StrategySelection::meanReversion,
+         "No trades from 4 confirmed signals in 3 days of 1m bars:\n2 signals ran against the trend, and the regime "
+         "routing holds such signals back.\n1 signal came on the last bar, with no bar left to enter on.\n1 signal "
+         "could not be sized: the entry and the stop were at the same price."},
+    };
+    for (const auto& c : cases) {
+        run.signalsWithoutRoom = c.withoutRoom;
+        EXPECT_EQ(emptyRunReasonText(run, c.counts, c.days, c.selection), c.reason);
+    }
+    // A run with trades needs no reason.
+    run.trades.emplace_back();
+    EXPECT_EQ(emptyRunReasonText(run, cases[3].counts, 5, StrategySelection::both), "");
+}
+
+// Sessions are New York trading days, whatever the computer's zone (the tests
+// run in Kolkata, 9 h 30 min or 10 h 30 min ahead).
+TEST_F(PriceActionTexts, OnlyASignalOfTheLiveSessionIsTheLiveSignal) {
+    using namespace SignalKit;
+    const auto at = [](year_month_day day, std::chrono::hours h, std::chrono::minutes m) {
+        return LiveSimStudioKit::MarketCalendar().dateAt(day, static_cast<int>(h.count()), static_cast<int>(m.count()));
+    };
+    const year_month_day monday = 2026y / December / 28, tuesday = 2026y / December / 29;
+    struct Case {
+        Clock::Instant signal;
+        Clock::Instant now;
+        bool live;
+        const char* what;
+    };
+    const Case cases[] = {
+        {at(monday, 10h, 0min), at(monday, 15h, 0min), true, "later the same session (already Tuesday in Kolkata)"},
+        {at(monday, 15h, 12min), at(monday, 22h, 0min), true, "the same evening"},
+        {at(monday, 15h, 12min), at(tuesday, 9h, 45min), false, "the next session"},
+        {at(monday, 15h, 12min), at(tuesday, 4h, 0min), false, "the next day's pre-market"},
+        {at(2026y / December / 24, 12h, 0min), at(2026y / December / 25, 11h, 0min), true, "on Christmas Day, closed"},
+        {at(2026y / December / 24, 12h, 0min), at(2026y / December / 26, 11h, 0min), true, "on the Saturday after"},
+        {at(2026y / December / 24, 12h, 0min), at(monday, 9h, 0min), false, "on the Monday after"},
+        {at(2026y / December / 23, 16h, 30min), at(2026y / December / 24, 8h, 0min), false, "after-hours, then a new day"},
+    };
+    for (const auto& c : cases) {
+        TradeSignal signal;
+        signal.timestamp = c.signal;
+        signal.state = SignalState::confirmed;
+        EXPECT_EQ(isOfLiveSession(signal, c.now), c.live) << c.what;
+        EXPECT_EQ(liveSignal(signal, c.now).has_value(), c.live) << c.what;
+    }
+    EXPECT_FALSE(liveSignal(std::nullopt, at(monday, 10h, 0min)));
+
+    auto past = signalAt(at(monday, 15h, 12min), TradeSide::long_, StrategyType::breakoutAcceptance,
+                         SignalState::confirmed, 0.7, 496.75);
+    EXPECT_EQ(noLiveSignalText(std::nullopt), "No confirmed signal yet. Refresh live data to look for one.");
+    EXPECT_EQ(noLiveSignalText(past), "No signal yet today.\nEarlier session: Confirmed breakout · PDH at 496.75 · Dec 28");
 }
 
 TEST(PriceActionEquityCurve, OnePointPerExitTimeAfterTheStart) {
@@ -413,6 +565,27 @@ TEST(PriceActionBacktestView, TheLookbackIsBoundedAndAFailedRunShowsTheEmptyStat
     model.setBacktestDays(0);
     EXPECT_EQ(days->value(), 1);
 
+    // A number typed outside the range is clamped, and the notice beside the
+    // field says the range; a number inside it settles the notice.
+    auto* notice = view.findChild<QLabel*>("priceActionLookbackNotice");
+    const auto type = [&](const char* text) {
+        days->setFocus();
+        days->selectAll();
+        QTest::keyClicks(days, QString::fromLatin1(text));
+        QTest::keyClick(days, Qt::Key_Return);
+    };
+    type("20");
+    EXPECT_EQ(model.backtestDays(), 10);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), lookbackNoticeText(20));
+    type("7");
+    EXPECT_EQ(model.backtestDays(), 7);
+    EXPECT_FALSE(notice->isVisible());
+    type("0");
+    EXPECT_EQ(model.backtestDays(), 1);
+    EXPECT_EQ(notice->text(), lookbackNoticeText(0));
+    EXPECT_TRUE(notice->isVisible());
+
     view.findChild<QPushButton*>("priceActionRunBacktest")->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return !model.isBacktesting(); }));
     EXPECT_TRUE(model.errorMessage().has_value());
@@ -420,7 +593,11 @@ TEST(PriceActionBacktestView, TheLookbackIsBoundedAndAFailedRunShowsTheEmptyStat
 }
 
 TEST(PriceActionFeatureView, TheLiveTabsTilesFollowTheLatestSnapshotAndSignal) {
-    PriceActionViewModel model;
+    // The signal's own session is live.
+    Clock::ManualClock clock(summer + 5min);
+    PriceActionViewModel::Services services;
+    services.clock = &clock;
+    PriceActionViewModel model(std::move(services));
     PriceActionFeatureView view(&model);
     view.resize(1240, 780);
     view.show();
@@ -437,6 +614,42 @@ TEST(PriceActionFeatureView, TheLiveTabsTilesFollowTheLatestSnapshotAndSignal) {
     auto* tile = boards().front()->findChild<QWidget*>("priceActionSignalTile");
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->accessibleName().contains("Short")) << tile->accessibleName().toStdString();
+}
+
+// The live card over a clock: the latest signal while its session is live,
+// the placeholder naming it as past once the next session has begun.
+TEST(PriceActionFeatureView, ASignalOfAnEarlierSessionIsNotTheLiveCard) {
+    const LiveSimStudioKit::MarketCalendar calendar;
+    const auto signalTime = calendar.dateAt(2026y / December / 28, 15, 12);
+    struct Case {
+        Clock::Instant now;
+        bool live;
+    };
+    for (const Case c : {Case{signalTime + 20min, true}, Case{calendar.dateAt(2026y / December / 29, 9, 45), false}}) {
+        Clock::ManualClock clock(c.now);
+        PriceActionViewModel::Services services;
+        services.clock = &clock;
+        PriceActionViewModel model(std::move(services));
+        auto signal = signalAt(signalTime, SignalKit::TradeSide::long_, SignalKit::StrategyType::breakoutAcceptance,
+                               SignalKit::SignalState::confirmed, 0.7, 496.75);
+        model.applyEvaluation(SignalKit::MarketStateSnapshot{}, {signal});
+        PriceActionFeatureView view(&model);
+        view.resize(1240, 780);
+        view.show();
+        auto* tile = view.findChild<QWidget*>("priceActionSignalTile");
+        ASSERT_NE(tile, nullptr);
+        auto* detail = tile->findChild<PeloxPatternKit::WidgetLabel*>("scoreDetail");
+        ASSERT_NE(detail, nullptr);
+        if (c.live) {
+            EXPECT_TRUE(detail->text().startsWith(signalDetailText(signal))) << detail->text().toStdString();
+            EXPECT_TRUE(tile->accessibleName().contains("Long")) << tile->accessibleName().toStdString();
+        } else {
+            EXPECT_EQ(detail->text(), noLiveSignalText(signal));
+            EXPECT_FALSE(tile->accessibleName().contains("Long")) << tile->accessibleName().toStdString();
+        }
+        // The Signals tab still lists it.
+        EXPECT_EQ(view.findChildren<PriceActionSignalRow*>().size(), 1);
+    }
 }
 
 } // namespace
