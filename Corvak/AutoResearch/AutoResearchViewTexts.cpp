@@ -131,6 +131,12 @@ QString gateDisplayName(const std::string& key) {
     return humanizedIdentifier(QString::fromStdString(key));
 }
 
+QString proseCellText(const QString& cell) {
+    const auto key = cell.trimmed().toStdString();
+    const auto& keys = candidateGateKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end() ? gateDisplayName(key) : cell;
+}
+
 AutoResearchKit::GateState candidateGateState(const AutoResearchKit::AutoResearchCandidate& candidate, const std::string& key) {
     const auto found = candidate.gates.find(key);
     return found == candidate.gates.end() ? AutoResearchKit::GateState::notAttempted : found->second;
@@ -275,7 +281,8 @@ QString tradeDescriptor(const AutoResearchKit::AutoResearchTrade& trade) {
 
 QString tradeTimesLine(const AutoResearchKit::AutoResearchTrade& trade) {
     const auto arrow = QStringLiteral(" \u2192 ");
-    auto text = tradeClock(trade.entryMinute) + arrow + tradeClock(trade.exitMinute) + separator +
+    // Minutes count from the 09:30 open, so the clocks are New York's.
+    auto text = tradeClock(trade.entryMinute) + arrow + tradeClock(trade.exitMinute) + QStringLiteral(" ET") + separator +
                 formatDollars(trade.entryPrice) + arrow + formatDollars(trade.exitPrice);
     if (trade.exitReason) {
         text += separator + QString::fromStdString(*trade.exitReason);

@@ -143,7 +143,8 @@ TEST_F(AutoResearchViewTextsTest, AttemptRowsAndTradeLinesReadAsRecorded) {
     EXPECT_EQ(tradeDescriptor(trade), QStringLiteral("Call $450.00 exp Mar 21 \u00D72"));
     trade.strike.reset();
     EXPECT_EQ(tradeDescriptor(trade), QStringLiteral("Call exp Mar 21 spy_0dte \u00D72"));
-    EXPECT_EQ(tradeTimesLine(trade), QStringLiteral("09:35 \u2192 10:02 \u00B7 $1.25 \u2192 $1.80 \u00B7 target"));
+    // The minutes count from the open, so the clocks carry New York's zone.
+    EXPECT_EQ(tradeTimesLine(trade), QStringLiteral("09:35 \u2192 10:02 ET \u00B7 $1.25 \u2192 $1.80 \u00B7 target"));
     EXPECT_EQ(tradeClock(390), QStringLiteral("16:00"));
     EXPECT_EQ(tradeClock(900), QStringLiteral("24:30"));
 }
@@ -280,6 +281,25 @@ TEST_F(AutoResearchViewTextsTest, CandidateGatesReadInTheirFixedOrder) {
         EXPECT_EQ(gateDisplayName(names[i].first), names[i].second);
     }
     EXPECT_EQ(candidateCaption(candidate), QStringLiteral("rsi-fade \u00B7 attempt 12"));
+}
+
+// The loop's verdict tables name gates by key; the reader sees the gates' names.
+TEST_F(AutoResearchViewTextsTest, ProseTableCellsNameGatesAsTheCardsDo) {
+    const std::vector<std::pair<QString, QString>> cells{
+        {QStringLiteral("raw_quote_check"), QStringLiteral("Raw quotes")},
+        {QStringLiteral("cross_evaluator"), QStringLiteral("Cross-evaluator")},
+        {QStringLiteral(" sealed_window "), QStringLiteral("Sealed window")},
+        {QStringLiteral("guards"), QStringLiteral("Guards")},
+        {QStringLiteral("paper_trading"), QStringLiteral("Paper trading")},
+        // Anything else stays as the loop wrote it.
+        {QStringLiteral("min_trades"), QStringLiteral("min_trades")},
+        {QStringLiteral("the cross_evaluator gate"), QStringLiteral("the cross_evaluator gate")},
+        {QStringLiteral("pass"), QStringLiteral("pass")},
+        {QStringLiteral("Cross_Evaluator"), QStringLiteral("Cross_Evaluator")},
+    };
+    for (const auto& [cell, shown] : cells) {
+        EXPECT_EQ(proseCellText(cell), shown) << cell.toStdString();
+    }
 }
 
 TEST_F(AutoResearchViewTextsTest, CandidateCardsSummariseTheirAttempt) {
