@@ -137,7 +137,7 @@ void AutoResearchRootView::buildFrame() {
     m_navigation = new QWidget(this);
     m_navigation->setObjectName(QStringLiteral("autoResearchPath"));
     auto* navigation = new QHBoxLayout(m_navigation);
-    navigation->setContentsMargins(24, 12, 24, 0);
+    navigation->setContentsMargins(28, 12, 24, 0);
     navigation->setSpacing(4);
     m_navigation->hide();
     layout->addWidget(m_navigation);
@@ -310,6 +310,10 @@ void AutoResearchRootView::updatePath() {
         step->setObjectName(QStringLiteral("autoResearchPathStep-%1").arg(depth));
         step->setFlat(true);
         step->setCursor(Qt::PointingHandCursor);
+        // A step reads as a link, not as another button.
+        auto palette = step->palette();
+        palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+        step->setPalette(palette);
         step->setToolTip(QStringLiteral("Back to ") + title);
         connect(step, &QPushButton::clicked, this, [this, depth] { goBackTo(depth); });
         path->addWidget(step);

@@ -281,8 +281,7 @@ QString tradeDescriptor(const AutoResearchKit::AutoResearchTrade& trade) {
 
 QString tradeTimesLine(const AutoResearchKit::AutoResearchTrade& trade) {
     const auto arrow = QStringLiteral(" \u2192 ");
-    // Minutes count from the 09:30 open, so the clocks are New York's.
-    auto text = tradeClock(trade.entryMinute) + arrow + tradeClock(trade.exitMinute) + QStringLiteral(" ET") + separator +
+    auto text = tradeClock(trade.entryMinute) + arrow + tradeClock(trade.exitMinute) + separator +
                 formatDollars(trade.entryPrice) + arrow + formatDollars(trade.exitPrice);
     if (trade.exitReason) {
         text += separator + QString::fromStdString(*trade.exitReason);

@@ -122,7 +122,7 @@ bool recordsQuoteSizes(const AutoResearchKit::AutoResearchTrade& trade);
 QString tradeClock(std::int64_t minute);
 // "Call $450.00 exp Mar 21 ×2".
 QString tradeDescriptor(const AutoResearchKit::AutoResearchTrade& trade);
-// "09:35 → 10:02 ET · $1.25 → $1.80 · target": the clocks are the market's.
+// "09:35 → 10:02 · $1.25 → $1.80 · target".
 QString tradeTimesLine(const AutoResearchKit::AutoResearchTrade& trade);
 // "12 trades, ending at" (with " at ten contracts" when the curve is scaled).
 QString equityHeader(std::size_t points, bool tenContracts);

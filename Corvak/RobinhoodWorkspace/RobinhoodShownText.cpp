@@ -2,6 +2,7 @@
 
 #include "Corvak/AccountHistory/AccountNumberMask.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
+#include "platform/Coding/Iso8601.h"
 #include "RobinhoodKit/RobinhoodReadFill.h"
 #include "RobinhoodKit/RobinhoodRecordList.h"
 #include "RobinhoodKit/RobinhoodToolCardRules.h"
@@ -79,18 +80,28 @@ bool isAccountNumberKey(std::string_view key) {
 
 bool isMoneyKey(std::string_view key) {
     const auto lower = RobinhoodKit::lowercased(key);
-    for (const auto* notMoney : {"percent", "pct", "ratio", "quantity", "shares", "count", "rate", "multiplier"}) {
+    for (const auto* notMoney : {"percent", "pct", "ratio", "quantity", "shares", "count", "rate", "multiplier", "size",
+                                 "volume", "interest"}) {
         if (contains(lower, notMoney)) {
             return false;
         }
     }
     for (const auto* money : {"price", "value", "cost", "cash", "equity", "buying_power", "amount", "pnl", "premium",
-                              "fee", "balance", "proceeds", "profit", "gain", "notional"}) {
+                              "fee", "balance", "proceeds", "profit", "gain", "notional", "close", "bid", "ask", "strike",
+                              "mark"}) {
         if (contains(lower, money)) {
             return true;
         }
     }
     return false;
+}
+
+bool isTimeKey(std::string_view key) {
+    const auto lower = RobinhoodKit::lowercased(key);
+    const auto endsWith = [&lower](std::string_view end) {
+        return lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0;
+    };
+    return endsWith("_at") || endsWith("_time") || lower == "timestamp" || lower == "time";
 }
 
 std::optional<QString> robinhoodShownText(std::string_view key, const RobinhoodKit::RobinhoodValue& value) {
@@ -100,6 +111,12 @@ std::optional<QString> robinhoodShownText(std::string_view key, const RobinhoodK
     }
     if (isAccountNumberKey(key) && value.isString()) {
         return displayMaskedAccountNumber(QString::fromStdString(*text));
+    }
+    if (value.isString() && isTimeKey(key)) {
+        // A time as the market's clock reads ("Jun 13, 2025, 12:00 PM ET"), not as the wire writes it.
+        if (const auto at = Coding::parseIso8601(*text, Coding::FractionalSeconds::allowed)) {
+            return PeloxDesignSystem::DisplayFormat::marketDateTime(*at);
+        }
     }
     if (isMoneyKey(key) && !value.isBool()) {
         if (const auto amount = RobinhoodKit::RobinhoodRecordList::cellNumber(value)) {

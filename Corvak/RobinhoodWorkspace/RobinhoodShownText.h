@@ -25,13 +25,19 @@ QString robinhoodToolTitle(std::string_view toolName);
 // "account", "account_id" or any key holding "account_number" (any case).
 bool isAccountNumberKey(std::string_view key);
 // A member that holds an amount of money: a price, a value, a cost, cash,
-// equity, buying power, an amount, a P&L, a premium, a fee or a balance;
-// never a percentage, a ratio or a quantity.
+// equity, buying power, an amount, a P&L, a premium, a fee, a balance, a
+// close, a bid or ask, a strike or a mark; never a percentage, a ratio, a
+// quantity, a size, a volume or an open interest.
 bool isMoneyKey(std::string_view key);
 
+// A member that holds a moment: a key ending in "_at" or "_time", or "time"
+// or "timestamp" (any case).
+bool isTimeKey(std::string_view key);
+
 // The text of a member's value as the pages show it, or none when it has no
-// display text: an account masked, money as US dollars (a text that reads as
-// a number included), anything else as its display text.
+// display text: an account masked, a moment written in ISO 8601 as a market
+// date and time ("Jun 13, 2025, 12:00 PM ET"), money as US dollars (a text
+// that reads as a number included), anything else as its display text.
 std::optional<QString> robinhoodShownText(std::string_view key, const RobinhoodKit::RobinhoodValue& value);
 
 // The line under a tool's name that names a read's arguments, with every

@@ -143,8 +143,7 @@ TEST_F(AutoResearchViewTextsTest, AttemptRowsAndTradeLinesReadAsRecorded) {
     EXPECT_EQ(tradeDescriptor(trade), QStringLiteral("Call $450.00 exp Mar 21 \u00D72"));
     trade.strike.reset();
     EXPECT_EQ(tradeDescriptor(trade), QStringLiteral("Call exp Mar 21 spy_0dte \u00D72"));
-    // The minutes count from the open, so the clocks carry New York's zone.
-    EXPECT_EQ(tradeTimesLine(trade), QStringLiteral("09:35 \u2192 10:02 ET \u00B7 $1.25 \u2192 $1.80 \u00B7 target"));
+    EXPECT_EQ(tradeTimesLine(trade), QStringLiteral("09:35 \u2192 10:02 \u00B7 $1.25 \u2192 $1.80 \u00B7 target"));
     EXPECT_EQ(tradeClock(390), QStringLiteral("16:00"));
     EXPECT_EQ(tradeClock(900), QStringLiteral("24:30"));
 }

@@ -54,7 +54,13 @@ TEST_F(RobinhoodShownTextTest, MoneyCarriesItsDollarSignAndAccountsAreMasked) {
         {"average_buy_price", RobinhoodValue(std::string("185.01")), QStringLiteral("$185.01")},
         {"cash", RobinhoodValue(std::string("5,120.00")), QStringLiteral("$5,120.00")},
         {"realized_pnl", RobinhoodValue(-12.5), QStringLiteral("-$12.50")},
-        // Not money: counts, percentages and ratios, and texts that are no number.
+        {"previous_close", RobinhoodValue(std::string("243.70")), QStringLiteral("$243.70")},
+        {"bid_price", RobinhoodValue(247.42), QStringLiteral("$247.42")},
+        // Moments as the market's clock reads them.
+        {"updated_at", RobinhoodValue(std::string("2025-06-13T16:00:00Z")), QStringLiteral("Jun 13, 2025, 12:00 PM ET")},
+        {"updated_at", RobinhoodValue(std::string("soon")), QStringLiteral("soon")},
+        // Not money: counts, sizes, percentages and ratios, and texts that are no number.
+        {"ask_size", RobinhoodValue(300.0), QStringLiteral("300")},
         {"quantity", RobinhoodValue(40.0), QStringLiteral("40")},
         {"percent_change", RobinhoodValue(1.5), QStringLiteral("1.5")},
         {"price", RobinhoodValue(std::string("n/a")), QStringLiteral("n/a")},
