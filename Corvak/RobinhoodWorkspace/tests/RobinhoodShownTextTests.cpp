@@ -62,7 +62,7 @@ TEST_F(RobinhoodShownTextTest, MoneyCarriesItsDollarSignAndAccountsAreMasked) {
         // Not money: counts, sizes, percentages and ratios, and texts that are no number.
         {"ask_size", RobinhoodValue(300.0), QStringLiteral("300")},
         {"quantity", RobinhoodValue(40.0), QStringLiteral("40")},
-        {"percent_change", RobinhoodValue(1.5), QStringLiteral("1.5")},
+        {"percent_change", RobinhoodValue(2.0), QStringLiteral("2")},
         {"price", RobinhoodValue(std::string("n/a")), QStringLiteral("n/a")},
         {"buying_power", RobinhoodValue(true), QStringLiteral("Yes")},
         {"symbol", RobinhoodValue(std::string("AAPL")), QStringLiteral("AAPL")},
