@@ -40,7 +40,8 @@ RobinhoodResultBody::RobinhoodResultBody(std::string toolName, const RobinhoodVa
     rebuildFacts();
     auto series = RobinhoodKit::RobinhoodBars::series(m_value);
     if (!series.empty()) {
-        m_column->addWidget(new RobinhoodBarSeriesView(std::move(series), this));
+        // An index's bars are points, every other tool's bars prices.
+        m_column->addWidget(new RobinhoodBarSeriesView(std::move(series), this, toolName.find("index") == std::string::npos));
     } else if (auto records = RobinhoodKit::records(m_value)) {
         m_column->addWidget(new RobinhoodRecordListView(std::move(toolName), std::move(*records), this));
     } else {

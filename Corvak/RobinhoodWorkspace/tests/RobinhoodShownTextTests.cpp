@@ -1,6 +1,9 @@
 // What the Robinhood pages show of a tool's answer, in an English (United
-// States) locale: tools by what they read, money with "$", accounts masked.
+// States) locale: tools by what they read, money and prices with "$", accounts
+// masked.
 #include "Corvak/RobinhoodWorkspace/RobinhoodShownText.h"
+
+#include "Corvak/RobinhoodWorkspace/RobinhoodBarViews.h"
 
 #include "RobinhoodKit/RobinhoodValue.h"
 
@@ -71,6 +74,16 @@ TEST_F(RobinhoodShownTextTest, MoneyCarriesItsDollarSignAndAccountsAreMasked) {
     for (const auto& c : cases) {
         EXPECT_EQ(robinhoodShownText(c.key, c.value), c.shown) << c.key;
     }
+}
+
+TEST_F(RobinhoodShownTextTest, BarPricesAreDollarsUnlessTheyAreAnIndexsPoints) {
+    RobinhoodKit::RobinhoodBars::Bar bar;
+    bar.open = 235.07;
+    bar.high = 1239.79;
+    bar.low = 234.6;
+    bar.close = 237.86;
+    EXPECT_EQ(Corvak::RobinhoodBarTable::priceLine(bar, true), QStringLiteral("O $235.07  H $1,239.79  L $234.60  C $237.86"));
+    EXPECT_EQ(Corvak::RobinhoodBarTable::priceLine(bar, false), QStringLiteral("O 235.07  H 1,239.79  L 234.60  C 237.86"));
 }
 
 TEST_F(RobinhoodShownTextTest, TheArgumentLineMasksTheAccount) {
