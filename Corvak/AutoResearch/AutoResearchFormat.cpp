@@ -1,14 +1,18 @@
 #include "Corvak/AutoResearch/AutoResearchFormat.h"
 
+#include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
 #include "Corvak/Persistence/NumberFormatting.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QHashFunctions>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Corvak {
@@ -136,8 +140,8 @@ std::optional<double> netPerTradeValue(const AutoResearchKit::AutoResearchAttemp
     return std::nullopt;
 }
 
-QString bestAttemptMissingText(const AutoResearchKit::AutoResearchNight& night) {
-    if (night.status == std::optional<std::string>("running") && !night.bestAttempt) {
+QString bestAttemptMissingText(const AutoResearchKit::AutoResearchNight& night, Clock::Instant now) {
+    if (!night.bestAttempt && isNightRunning(night, now)) {
         return QStringLiteral("No best attempt yet. This night is still running.");
     }
     return QStringLiteral("Not archived for this night.");
@@ -168,20 +172,93 @@ QString hourMinuteFormat(const QLocale& locale) {
     return format;
 }
 
-QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {
-    const auto text = [](Clock::Instant instant) {
-        return PeloxDesignSystem::DisplayFormat::shortDateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
+QString zoneName(Clock::Instant instant, const QTimeZone& zone) {
+    const auto at = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), zone);
+    auto name = zone.abbreviation(at);
+    // A zone without a short name of its own is written as its offset from UTC.
+    return name.isEmpty() ? QStringLiteral("UTC") + at.toString(QStringLiteral("t")) : name;
+}
+
+QString formatDateTimeWithZone(Clock::Instant instant, const QTimeZone& zone) {
+    return PeloxDesignSystem::DisplayFormat::dateTime(instant, zone) + u' ' + zoneName(instant, zone);
+}
+
+QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end, const QTimeZone& zone) {
+    const auto text = [&zone](Clock::Instant instant) {
+        return PeloxDesignSystem::DisplayFormat::shortDateTime(instant, zone);
     };
+    const auto named = [&](Clock::Instant instant) { return text(instant) + u' ' + zoneName(instant, zone); };
     if (start && end) {
-        return text(*start) + QStringLiteral(" to ") + text(*end);
+        // One zone name closes the span unless the clocks changed in between.
+        const bool oneName = zoneName(*start, zone) == zoneName(*end, zone);
+        return (oneName ? text(*start) : named(*start)) + QStringLiteral(" to ") + named(*end);
     }
     if (start) {
-        return QStringLiteral("Started ") + text(*start);
+        return QStringLiteral("Started ") + named(*start);
     }
     if (end) {
-        return QStringLiteral("Finished ") + text(*end);
+        return QStringLiteral("Finished ") + named(*end);
     }
     return QStringLiteral("No dates recorded");
+}
+
+bool isNightRunning(const AutoResearchKit::AutoResearchNight& night, Clock::Instant now) {
+    if (night.status != std::optional<std::string>("running") || night.finishedAt || !night.startedAt) {
+        return false;
+    }
+    const auto budget = std::chrono::minutes(night.budgetMinutes.value_or(standardNightBudgetMinutes));
+    const auto closes = *night.startedAt + budget + std::chrono::minutes(nightWindowGraceMinutes);
+    return *night.startedAt <= now && now <= closes;
+}
+
+QString nightStatusText(const AutoResearchKit::AutoResearchNight& night, Clock::Instant now) {
+    if (!night.status) {
+        return QStringLiteral("Status not recorded");
+    }
+    if (*night.status == "running" && !isNightRunning(night, now)) {
+        return QStringLiteral("Stopped");
+    }
+    return humanizedIdentifier(QString::fromStdString(*night.status));
+}
+
+AutoResearchBadgeValue nightVerdictBadge(const AutoResearchKit::AutoResearchNight& night,
+                                         const std::vector<AutoResearchKit::AutoResearchCandidate>& candidates,
+                                         Clock::Instant now) {
+    if (night.bestAttempt) {
+        for (const auto& candidate : candidates) {
+            if (candidate.tag != night.tag || candidate.attempt != *night.bestAttempt) {
+                continue;
+            }
+            // The card's gates in their order first, then any other gate the run recorded.
+            QStringList failed;
+            for (const auto& key : candidateGateKeys()) {
+                if (candidateGateState(candidate, key) == AutoResearchKit::GateState::fail) {
+                    failed << gateDisplayName(key);
+                }
+            }
+            for (const auto& [key, state] : candidate.gates) {
+                const auto& shown = candidateGateKeys();
+                if (state == AutoResearchKit::GateState::fail && std::find(shown.begin(), shown.end(), key) == shown.end()) {
+                    failed << gateDisplayName(key);
+                }
+            }
+            if (failed.size() == 1) {
+                auto name = failed.front();
+                // "Cross-evaluator" reads "Failed cross-evaluator" inside the title.
+                name[0] = name[0].toLower();
+                return {QStringLiteral("Failed ") + name, QStringLiteral("xmark.circle.fill"), MarketTone::bearish};
+            }
+            if (failed.size() > 1) {
+                return {QStringLiteral("Failed %1 gates").arg(failed.size()), QStringLiteral("xmark.circle.fill"),
+                        MarketTone::bearish};
+            }
+            break;
+        }
+    }
+    if (night.verdict == std::optional<std::string>("running") && !isNightRunning(night, now)) {
+        return {QStringLiteral("No verdict"), QStringLiteral("questionmark.circle"), MarketTone::neutral};
+    }
+    return AutoResearchBadgeValue::status(night.verdict);
 }
 
 QString scoreKindLabel(const std::string& scoreKind) {
@@ -194,12 +271,10 @@ QString scoreKindLabel(const std::string& scoreKind) {
     return humanizedIdentifier(QString::fromStdString(scoreKind));
 }
 
-QString nightFactsLine(const AutoResearchKit::AutoResearchNight& night) {
-    const auto status = night.status ? humanizedIdentifier(QString::fromStdString(*night.status))
-                                     : QStringLiteral("Status not recorded");
+QString nightFactsLine(const AutoResearchKit::AutoResearchNight& night, Clock::Instant now, const QTimeZone& zone) {
     const auto kind = night.scoreKind ? scoreKindLabel(*night.scoreKind) : QStringLiteral("Score kind not recorded");
     const auto separator = QStringLiteral(" \u00B7 ");
-    return formatDateSpan(night.startedAt, night.finishedAt) + separator + status + separator + kind;
+    return formatDateSpan(night.startedAt, night.finishedAt, zone) + separator + nightStatusText(night, now) + separator + kind;
 }
 
 QString humanizedIdentifier(const QString& text) {

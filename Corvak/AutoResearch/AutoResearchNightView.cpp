@@ -35,12 +35,16 @@ QWidget* stack(int spacing) {
     return box;
 }
 
-QWidget* verdictSection(const AutoResearchNight& night, bool isLive) {
+QWidget* verdictSection(const AutoResearchNight& night, const std::vector<AutoResearchKit::AutoResearchCandidate>& candidates,
+                        Clock::Instant now, bool isLive) {
     auto* content = stack(12);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(night.verdict), content));
-    const bool running = night.status == std::optional<std::string>("running");
+    auto* verdict = new AutoResearchBadge(nightVerdictBadge(night, candidates, now), content);
+    verdict->setObjectName(QStringLiteral("autoResearchVerdictBadge"));
+    line->addWidget(verdict);
+    // A night whose window has passed, or whose loop is gone, is followed no more.
+    const bool running = isNightRunning(night, now);
     if (running) {
         line->addWidget(new AutoResearchBadge(isLive ? AutoResearchBadgeValue::live()
                                                      : AutoResearchBadgeValue{QStringLiteral("Connecting"),
@@ -49,7 +53,7 @@ QWidget* verdictSection(const AutoResearchNight& night, bool isLive) {
                                               content));
     }
     line->addStretch(1);
-    const auto status = night.status ? humanizedIdentifier(QString::fromStdString(*night.status)) : QStringLiteral("Status not recorded");
+    const auto status = nightStatusText(night, now);
     const auto kind = night.scoreKind ? scoreKindLabel(*night.scoreKind) : QStringLiteral("Score kind not recorded");
     auto* summary = new AutoResearchText(status + QStringLiteral(" \u00B7 ") + kind + QStringLiteral(" \u00B7 ") + nightCountsSummary(night),
                                          FontRole::subheadline, ColorRole::secondaryText, content);
@@ -193,7 +197,8 @@ void AutoResearchNightView::rebuild(QVBoxLayout* page) {
     const bool bestMissing = night->bestAttempt && !best;
     const bool failed = store.error().has_value();
 
-    page->addWidget(verdictSection(*night, store.isLive()));
+    const auto now = store.now();
+    page->addWidget(verdictSection(*night, store.candidates(), now, store.isLive()));
 
     // Candidates of this night: one card each, opening its attempt.
     {
@@ -243,7 +248,7 @@ void AutoResearchNightView::rebuild(QVBoxLayout* page) {
         QWidget* content = nullptr;
         std::optional<QString> subtitle;
         if (!night->bestAttempt) {
-            content = secondaryText(bestAttemptMissingText(*night));
+            content = secondaryText(bestAttemptMissingText(*night, now));
         } else {
             const auto number = *night->bestAttempt;
             subtitle = QStringLiteral("Best attempt #%1, cumulative P&L by trade").arg(number);
@@ -353,9 +358,7 @@ void AutoResearchNightView::rebuild(QVBoxLayout* page) {
 
     // The strategy of the best attempt.
     {
-        const auto missing = night->status == std::optional<std::string>("running") && !night->bestAttempt
-                                 ? QStringLiteral("No best attempt yet. This night is still running.")
-                                 : notArchivedNight;
+        const auto missing = bestAttemptMissingText(*night, now);
         auto* content = new AutoResearchStrategyView(best ? best->params : std::nullopt, night->strategySource,
                                                      bestMissing && !m_didLoad, bestMissing && failed, missing);
         auto* section = new PageSection(QStringLiteral("Strategy"),

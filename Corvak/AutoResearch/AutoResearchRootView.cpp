@@ -77,7 +77,7 @@ protected:
         for (const auto& night : store.nights()) {
             const auto tag = QString::fromStdString(night.tag);
             const auto best = m_root->m_bestRows.contains(tag) ? std::optional(m_root->m_bestRows.value(tag)) : std::nullopt;
-            auto* row = autoResearchNightRow(night, best, nights);
+            auto* row = autoResearchNightRow(night, best, store.candidates(), store.now(), nights);
             connect(row, &AutoResearchRowButton::clicked, m_root, [root = m_root, tag] { root->openNight(tag); });
             column->addWidget(row);
         }
@@ -97,8 +97,9 @@ private:
     AutoResearchRootView* m_root;
 };
 
-AutoResearchRootView::AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent)
-    : QWidget(parent), m_featureState(featureState), m_sourceFactory(std::move(sourceFactory)) {
+AutoResearchRootView::AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent,
+                                           const Clock::TimeSource* clock)
+    : QWidget(parent), m_featureState(featureState), m_sourceFactory(std::move(sourceFactory)), m_clock(clock) {
     buildFrame();
     start();
 }
@@ -132,13 +133,12 @@ void AutoResearchRootView::buildFrame() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The path to the page on top, filled by updatePath().
     m_navigation = new QWidget(this);
+    m_navigation->setObjectName(QStringLiteral("autoResearchPath"));
     auto* navigation = new QHBoxLayout(m_navigation);
-    m_back = new QPushButton(QStringLiteral("Back"), m_navigation);
-    m_back->setObjectName(QStringLiteral("autoResearchBack"));
-    connect(m_back, &QPushButton::clicked, this, &AutoResearchRootView::goBack);
-    navigation->addWidget(m_back);
-    navigation->addStretch(1);
+    navigation->setContentsMargins(28, 12, 24, 0);
+    navigation->setSpacing(4);
     m_navigation->hide();
     layout->addWidget(m_navigation);
     m_pages = new QStackedWidget(this);
@@ -196,7 +196,7 @@ void AutoResearchRootView::start() {
         m_pages->removeWidget(page);
         page->deleteLater();
     }
-    m_navigation->hide();
+    updatePath();
     if (!isConfigured()) {
         auto* missing = new PeloxPatternKit::EmptyStateView(QStringLiteral("Supabase isn't configured"), QStringLiteral("icloud.slash"),
                                                             QStringLiteral("AutoResearch reads the research rows from Supabase."));
@@ -214,7 +214,7 @@ void AutoResearchRootView::start() {
             m_pages->addWidget(autoResearchProgress(m_pages));
             return;
         }
-        auto created = std::make_shared<AutoResearchStore>(m_source);
+        auto created = std::make_shared<AutoResearchStore>(m_source, nullptr, m_clock);
         if (m_featureState) {
             m_featureState->setAutoResearch(created);
         } else {
@@ -297,6 +297,29 @@ QCoro::Task<> AutoResearchRootView::loadBestRows(QPointer<AutoResearchRootView> 
 void AutoResearchRootView::push(QWidget* page) {
     m_pages->addWidget(page);
     m_pages->setCurrentWidget(page);
+    updatePath();
+}
+
+void AutoResearchRootView::updatePath() {
+    clearLayout(m_navigation->layout());
+    auto* path = static_cast<QHBoxLayout*>(m_navigation->layout());
+    // One step per page under the top one: the list, then the night.
+    for (int depth = 0; depth + 1 < m_pages->count(); ++depth) {
+        const auto title = depth == 0 ? QStringLiteral("AutoResearch") : m_pages->widget(depth)->windowTitle();
+        auto* step = new QPushButton(title, m_navigation);
+        step->setObjectName(QStringLiteral("autoResearchPathStep-%1").arg(depth));
+        step->setFlat(true);
+        step->setCursor(Qt::PointingHandCursor);
+        // A step reads as a link, not as another button.
+        auto palette = step->palette();
+        palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+        step->setPalette(palette);
+        step->setToolTip(QStringLiteral("Back to ") + title);
+        connect(step, &QPushButton::clicked, this, [this, depth] { goBackTo(depth); });
+        path->addWidget(step);
+        path->addWidget(new AutoResearchText(QStringLiteral("\u203A"), FontRole::body, ColorRole::secondaryText, m_navigation));
+    }
+    path->addStretch(1);
     m_navigation->setVisible(m_pages->count() > 1);
 }
 
@@ -316,14 +339,20 @@ void AutoResearchRootView::openAttempt(const QString& tag, std::int64_t attempt)
 }
 
 void AutoResearchRootView::goBack() {
-    if (m_pages->count() <= 1) {
+    goBackTo(m_pages->count() - 2);
+}
+
+void AutoResearchRootView::goBackTo(int depth) {
+    if (depth < 0 || depth + 1 >= m_pages->count()) {
         return;
     }
-    auto* top = m_pages->widget(m_pages->count() - 1);
-    m_pages->setCurrentIndex(m_pages->count() - 2);
-    m_pages->removeWidget(top);
-    top->deleteLater();
-    m_navigation->setVisible(m_pages->count() > 1);
+    m_pages->setCurrentIndex(depth);
+    while (m_pages->count() > depth + 1) {
+        auto* top = m_pages->widget(m_pages->count() - 1);
+        m_pages->removeWidget(top);
+        top->deleteLater();
+    }
+    updatePath();
 }
 
 QWidget* AutoResearchRootView::currentPage() const {
@@ -334,8 +363,10 @@ std::optional<QString> AutoResearchRootView::runningTag() const {
     if (!store()) {
         return std::nullopt;
     }
+    const auto now = store()->now();
     for (const auto& night : store()->nights()) {
-        if (night.status == std::optional<std::string>("running")) {
+        // A night whose loop is gone has nothing to follow.
+        if (isNightRunning(night, now)) {
             return QString::fromStdString(night.tag);
         }
     }

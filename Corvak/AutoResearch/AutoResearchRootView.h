@@ -1,6 +1,8 @@
 // The root of the Auto Research section: the programme's verdict and the list
-// of research nights, with the night and attempt pages pushed over it (a back
-// button returns). It creates the section's store on first use and parks it in
+// of research nights, with the night and attempt pages pushed over it. The
+// window's toolbar holds the one Back button (it moves between sections), so
+// the pages pushed here are left through a path above them ("AutoResearch ›
+// 2025-06-12 ›"), each step of which returns to its page. It creates the section's store on first use and parks it in
 // the window's feature state, so the rows survive section switches; it loads
 // each night's best attempt for the rows through a scratch store of its own,
 // so the shared store's current night is never changed by that pass; and while
@@ -9,6 +11,7 @@
 
 #include "Corvak/AutoResearch/AutoResearchSource.h"
 #include "Corvak/AutoResearch/AutoResearchStore.h"
+#include "platform/Clock/TimeSource.h"
 
 #include <QHash>
 #include <QPointer>
@@ -32,8 +35,10 @@ public:
     // The source's reader, or none when the back end is not configured.
     using SourceFactory = std::function<std::shared_ptr<AutoResearchSource>()>;
 
-    // A view whose reader is always signed in (screens and tests).
-    AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent = nullptr);
+    // A view whose reader is always signed in (screens and tests); `clock`
+    // tells whether a night runs now (the wall clock unless one is given).
+    AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent = nullptr,
+                         const Clock::TimeSource* clock = nullptr);
     // A view over the window's session: no store while nobody is signed in; a
     // change of user drops the store (the window does) and starts anew.
     AutoResearchRootView(FeatureStateStore* featureState, AutoResearchAccess* access, QWidget* parent = nullptr);
@@ -54,6 +59,8 @@ public:
     void openAttempt(const QString& tag, std::int64_t attempt);
     // Back to the page under the top one.
     void goBack();
+    // Back to the page at `depth` (0 is the list), closing the pages above it.
+    void goBackTo(int depth);
     // The page on top: the list, a night or an attempt.
     QWidget* currentPage() const;
 
@@ -73,6 +80,7 @@ private:
     bool isSignedIn() const;
     std::shared_ptr<AutoResearchSource> makeSource() const;
     void push(QWidget* page);
+    void updatePath();
     void listShown(bool shown);
     void syncLiveFollow();
     void stopLiveFollow();
@@ -89,7 +97,7 @@ private:
     std::shared_ptr<AutoResearchSource> m_source;
     QStackedWidget* m_pages = nullptr;
     QWidget* m_navigation = nullptr;
-    QPushButton* m_back = nullptr;
+    const Clock::TimeSource* m_clock = nullptr;
     NightList* m_list = nullptr;
     bool m_hasLoaded = false;
     bool m_isShowing = false;

@@ -2,6 +2,7 @@
 
 #include "AutoResearchKit/AutoResearchDecoder.h"
 #include "Corvak/AutoResearch/AutoResearchFetch.h"
+#include "platform/Clock/SystemClock.h"
 
 #include <algorithm>
 #include <iterator>
@@ -61,8 +62,9 @@ feedPlace(std::deque<AutoResearchKit::AutoResearchAttempt>& feed, std::int64_t a
 
 } // namespace
 
-AutoResearchStore::AutoResearchStore(std::shared_ptr<AutoResearchSource> source, QObject* parent)
-    : QObject(parent), m_source(std::move(source)) {}
+AutoResearchStore::AutoResearchStore(std::shared_ptr<AutoResearchSource> source, QObject* parent,
+                                     const Clock::TimeSource* clock)
+    : QObject(parent), m_source(std::move(source)), m_clock(clock ? *clock : Clock::SystemClock::shared()) {}
 
 AutoResearchStore::~AutoResearchStore() {
     for (auto* held : {&m_subscription, &m_nightFollow}) {

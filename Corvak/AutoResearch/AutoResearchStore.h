@@ -31,6 +31,7 @@
 #include "AutoResearchKit/AutoResearchRecords.h"
 #include "AutoResearchKit/AutoResearchQueries.h"
 #include "Corvak/AutoResearch/AutoResearchSource.h"
+#include "platform/Clock/TimeSource.h"
 
 #include <QHash>
 #include <QObject>
@@ -83,8 +84,14 @@ public:
         std::int64_t liveSince = 0;
     };
 
-    explicit AutoResearchStore(std::shared_ptr<AutoResearchSource> source, QObject* parent = nullptr);
+    // `clock` tells the views what time it is (whether a night runs now); the
+    // wall clock unless one is given.
+    explicit AutoResearchStore(std::shared_ptr<AutoResearchSource> source, QObject* parent = nullptr,
+                               const Clock::TimeSource* clock = nullptr);
     ~AutoResearchStore() override;
+
+    Clock::Instant now() const { return m_clock.now(); }
+    const Clock::TimeSource& clock() const { return m_clock; }
 
     // Observed fields.
     const std::optional<Program>& program() const { return m_program; }
@@ -221,6 +228,7 @@ private:
     void onRowChanged(ChannelKind kind, int binding, const Coding::Json& record);
 
     std::shared_ptr<AutoResearchSource> m_source;
+    const Clock::TimeSource& m_clock;
 
     std::optional<Program> m_program;
     std::vector<Night> m_nights;

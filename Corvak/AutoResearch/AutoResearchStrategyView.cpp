@@ -126,7 +126,7 @@ AutoResearchProse::AutoResearchProse(const QString& text, QWidget* parent) : QWi
                 // The cell's size comes from its theme font, which the
                 // label keeps through theme changes, so the grid measures
                 // the text that is drawn.
-                auto* cell = researchProse(cells[c], ColorRole::primaryText, table, FontRole::caption);
+                auto* cell = researchProse(proseCellText(cells[c]), ColorRole::primaryText, table, FontRole::caption);
                 if (r == 0) {
                     cell->setWeight(QFont::DemiBold);
                 }

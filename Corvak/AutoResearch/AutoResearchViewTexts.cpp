@@ -131,6 +131,12 @@ QString gateDisplayName(const std::string& key) {
     return humanizedIdentifier(QString::fromStdString(key));
 }
 
+QString proseCellText(const QString& cell) {
+    const auto key = cell.trimmed().toStdString();
+    const auto& keys = candidateGateKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end() ? gateDisplayName(key) : cell;
+}
+
 AutoResearchKit::GateState candidateGateState(const AutoResearchKit::AutoResearchCandidate& candidate, const std::string& key) {
     const auto found = candidate.gates.find(key);
     return found == candidate.gates.end() ? AutoResearchKit::GateState::notAttempted : found->second;

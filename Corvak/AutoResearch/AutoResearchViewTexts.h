@@ -77,6 +77,10 @@ std::vector<ResultValue> attemptResultValues(const AutoResearchKit::AutoResearch
 const std::vector<std::string>& candidateGateKeys();
 // "Raw quotes", "Cross-evaluator", else the key in words ("sealed_window" → "Sealed window").
 QString gateDisplayName(const std::string& key);
+// A cell of a research prose table as the reader sees it: a cell that is
+// exactly one of the card's gate keys ("cross_evaluator") reads as the gate's
+// name ("Cross-evaluator"); any other cell as written.
+QString proseCellText(const QString& cell);
 // A key the candidate's map lacks counts as not attempted.
 AutoResearchKit::GateState candidateGateState(const AutoResearchKit::AutoResearchCandidate& candidate, const std::string& key);
 // "Guards passed, Stress failed, Raw quotes not attempted, …" over every card gate.

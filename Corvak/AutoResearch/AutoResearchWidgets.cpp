@@ -37,7 +37,7 @@ QString fromStd(const std::string& text) {
 } // namespace
 
 QString autoResearchDateTime(Clock::Instant instant) {
-    return PeloxDesignSystem::DisplayFormat::dateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    return formatDateTimeWithZone(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString autoResearchDate(Clock::Instant instant) {
@@ -258,7 +258,9 @@ AutoResearchRowButton* autoResearchAttemptRow(const AutoResearchKit::AutoResearc
 }
 
 AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchNight& night,
-                                            const std::optional<AutoResearchKit::AutoResearchAttempt>& best, QWidget* parent) {
+                                            const std::optional<AutoResearchKit::AutoResearchAttempt>& best,
+                                            const std::vector<AutoResearchKit::AutoResearchCandidate>& candidates,
+                                            Clock::Instant now, QWidget* parent) {
     auto* row = new AutoResearchRowButton(parent);
     row->setObjectName(QStringLiteral("autoResearchNightRow-") + fromStd(night.tag));
     row->setAccessibleName(fromStd(night.tag));
@@ -270,13 +272,17 @@ AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchN
     auto* tag = new AutoResearchText(fromStd(night.tag), FontRole::headline, ColorRole::primaryText, row);
     tag->setWordWrap(false);
     line->addWidget(tag);
-    if (night.status == std::optional<std::string>("running")) {
-        line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::live(), row));
+    if (isNightRunning(night, now)) {
+        auto* live = new AutoResearchBadge(AutoResearchBadgeValue::live(), row);
+        live->setObjectName(QStringLiteral("autoResearchNightLive"));
+        line->addWidget(live);
     }
     line->addStretch(1);
-    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(night.verdict), row));
+    auto* verdict = new AutoResearchBadge(nightVerdictBadge(night, candidates, now), row);
+    verdict->setObjectName(QStringLiteral("autoResearchNightVerdict"));
+    line->addWidget(verdict);
     layout->addLayout(line);
-    auto* facts = new AutoResearchText(nightFactsLine(night), FontRole::subheadline, ColorRole::secondaryText, row);
+    auto* facts = new AutoResearchText(nightFactsLine(night, now), FontRole::subheadline, ColorRole::secondaryText, row);
     facts->setObjectName(QStringLiteral("autoResearchNightFacts"));
     layout->addWidget(facts);
 

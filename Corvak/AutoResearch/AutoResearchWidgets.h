@@ -18,13 +18,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QGridLayout;
 class QVBoxLayout;
 
 namespace Corvak {
 
-// An abbreviated date and a short time in the user's locale and time zone.
+// An abbreviated date and a short time in the user's locale and time zone,
+// with the zone's name ("Mar 4, 2026, 2:00 AM EST").
 QString autoResearchDateTime(Clock::Instant instant);
 // An abbreviated date without a time ("Mar 4, 2026").
 QString autoResearchDate(Clock::Instant instant);
@@ -104,9 +106,12 @@ AutoResearchRowButton* autoResearchAttemptRow(const AutoResearchKit::AutoResearc
                                               const std::optional<std::string>& scoreKind, QWidget* parent = nullptr);
 
 // One night of the root list, with its best attempt when the caller has it.
+// The candidates (their gates) and `now` decide what its verdict and status
+// read and whether it carries the "Live" badge.
 AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchNight& night,
                                             const std::optional<AutoResearchKit::AutoResearchAttempt>& best,
-                                            QWidget* parent = nullptr);
+                                            const std::vector<AutoResearchKit::AutoResearchCandidate>& candidates,
+                                            Clock::Instant now, QWidget* parent = nullptr);
 
 // The programme's verdict, its as-of date and its reason, collapsed until asked.
 QWidget* autoResearchProgramRow(const AutoResearchKit::AutoResearchProgram& program, QWidget* parent = nullptr);

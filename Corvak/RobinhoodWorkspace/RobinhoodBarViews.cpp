@@ -33,8 +33,8 @@ constexpr int chartHeight = 180;
 
 } // namespace
 
-RobinhoodBarSeriesView::RobinhoodBarSeriesView(std::vector<Series> series, QWidget* parent)
-    : Themed<QWidget>(parent), m_series(std::move(series)) {
+RobinhoodBarSeriesView::RobinhoodBarSeriesView(std::vector<Series> series, QWidget* parent, bool inDollars)
+    : Themed<QWidget>(parent), m_series(std::move(series)), m_inDollars(inDollars) {
     setObjectName(QStringLiteral("robinhoodBarSeries"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -88,15 +88,16 @@ void RobinhoodBarSeriesView::rebuild() {
     const auto& bars = selected->bars;
     if (bars.size() >= 2) {
         const double change = bars.back().close - bars[bars.size() - 2].close;
-        auto* last = new MarketToneLabel(formatNumberTwoDecimals(bars.back().close), LiveSimStudioKit::toneOfAmount(change));
+        auto* last = new MarketToneLabel(RobinhoodBarTable::priceText(bars.back().close, m_inDollars),
+                                         LiveSimStudioKit::toneOfAmount(change));
         last->setObjectName(QStringLiteral("robinhoodLastClose"));
         rows->addWidget(Parts::labelledRow(QStringLiteral("Last close"), last, theme, m_content));
     }
-    rows->addWidget(new RobinhoodBarLine(bars, m_content));
-    rows->addWidget(new RobinhoodBarTable(bars, m_content));
+    rows->addWidget(new RobinhoodBarLine(bars, m_content, m_inDollars));
+    rows->addWidget(new RobinhoodBarTable(bars, m_content, m_inDollars));
 }
 
-RobinhoodBarLine::RobinhoodBarLine(const std::vector<Bar>& bars, QWidget* parent) : QWidget(parent) {
+RobinhoodBarLine::RobinhoodBarLine(const std::vector<Bar>& bars, QWidget* parent, bool inDollars) : QWidget(parent) {
     setObjectName(QStringLiteral("robinhoodBarChart"));
     setAccessibleName(QStringLiteral("Close prices"));
     setMinimumHeight(chartHeight);
@@ -106,7 +107,8 @@ RobinhoodBarLine::RobinhoodBarLine(const std::vector<Bar>& bars, QWidget* parent
     m_chart = new ChartKit::Chart(this);
     m_chart->setObjectName(QStringLiteral("robinhoodBarLine"));
     m_chart->setDateKeys();
-    m_chart->setValueAxis({.side = ChartKit::AxisSide::trailing, .format = [](double value) { return formatNumberTwoDecimals(value); }});
+    m_chart->setValueAxis({.side = ChartKit::AxisSide::trailing,
+                           .format = [inDollars](double value) { return RobinhoodBarTable::priceText(value, inDollars); }});
     m_chart->setReadOutMode(ChartKit::ReadOutMode::hover);
     layout->addWidget(m_chart);
 
@@ -128,7 +130,8 @@ QSize RobinhoodBarLine::sizeHint() const {
     return {320, chartHeight};
 }
 
-RobinhoodBarTable::RobinhoodBarTable(std::vector<Bar> bars, QWidget* parent) : Themed<QWidget>(parent), m_bars(std::move(bars)) {
+RobinhoodBarTable::RobinhoodBarTable(std::vector<Bar> bars, QWidget* parent, bool inDollars)
+    : Themed<QWidget>(parent), m_bars(std::move(bars)), m_inDollars(inDollars) {
     setObjectName(QStringLiteral("robinhoodBarTable"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -148,9 +151,13 @@ void RobinhoodBarTable::themeDidChange() {
     rebuild();
 }
 
-QString RobinhoodBarTable::priceLine(const Bar& bar) {
-    return QStringLiteral("O ") + formatNumberTwoDecimals(bar.open) + QStringLiteral("  H ") + formatNumberTwoDecimals(bar.high) +
-           QStringLiteral("  L ") + formatNumberTwoDecimals(bar.low) + QStringLiteral("  C ") + formatNumberTwoDecimals(bar.close);
+QString RobinhoodBarTable::priceText(double value, bool inDollars) {
+    return inDollars ? PeloxDesignSystem::DisplayFormat::money(value) : formatNumberTwoDecimals(value);
+}
+
+QString RobinhoodBarTable::priceLine(const Bar& bar, bool inDollars) {
+    return QStringLiteral("O ") + priceText(bar.open, inDollars) + QStringLiteral("  H ") + priceText(bar.high, inDollars) +
+           QStringLiteral("  L ") + priceText(bar.low, inDollars) + QStringLiteral("  C ") + priceText(bar.close, inDollars);
 }
 
 QString RobinhoodBarTable::timeText(const std::vector<Bar>& bars, std::size_t index, const QLocale& locale) {
@@ -191,7 +198,7 @@ void RobinhoodBarTable::rebuild() {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         lines->addWidget(Parts::secondary(timeText(m_bars, i, locale), theme, row));
-        auto* prices = Parts::text(priceLine(bar), theme, row);
+        auto* prices = Parts::text(priceLine(bar, m_inDollars), theme, row);
         prices->setFont(Parts::monospaced(theme, FontRole::body));
         lines->addWidget(prices);
         if (bar.volume) {

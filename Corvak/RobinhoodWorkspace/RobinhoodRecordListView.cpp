@@ -1,6 +1,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodRecordListView.h"
 
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodShownText.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 
 #include "RobinhoodKit/RobinhoodToolCardRules.h"
@@ -63,7 +64,8 @@ void RobinhoodRecordListView::rebuild() {
             const auto text = found->second.displayText();
             if (!text) continue;
             const auto label = QString::fromStdString(RobinhoodKit::RobinhoodToolCardRules::titleCased(column));
-            const auto shownText = QString::fromStdString(*text);
+            // Money in dollars, accounts masked; anything else as it came.
+            const auto shownText = robinhoodShownText(column, found->second).value_or(QString::fromStdString(*text));
             const auto number = RobinhoodRecordList::cellNumber(found->second);
             if (RobinhoodRecordList::isSignedAmountKey(column) && number) {
                 cells->addWidget(Parts::labelledRow(label, new MarketToneLabel(shownText, LiveSimStudioKit::toneOfAmount(*number)), theme, row));

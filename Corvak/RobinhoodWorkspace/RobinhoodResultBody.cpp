@@ -2,9 +2,12 @@
 
 #include "Corvak/RobinhoodWorkspace/RobinhoodBarViews.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodRecordListView.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodShownText.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "RobinhoodKit/RobinhoodBars.h"
+#include "RobinhoodKit/RobinhoodRecordList.h"
 #include "RobinhoodKit/RobinhoodRecords.h"
 #include "RobinhoodKit/RobinhoodResultFacts.h"
 #include "RobinhoodKit/RobinhoodToolCardRules.h"
@@ -37,11 +40,13 @@ RobinhoodResultBody::RobinhoodResultBody(std::string toolName, const RobinhoodVa
     rebuildFacts();
     auto series = RobinhoodKit::RobinhoodBars::series(m_value);
     if (!series.empty()) {
-        m_column->addWidget(new RobinhoodBarSeriesView(std::move(series), this));
+        // An index's bars are points, every other tool's bars prices.
+        m_column->addWidget(new RobinhoodBarSeriesView(std::move(series), this, toolName.find("index") == std::string::npos));
     } else if (auto records = RobinhoodKit::records(m_value)) {
         m_column->addWidget(new RobinhoodRecordListView(std::move(toolName), std::move(*records), this));
     } else {
-        m_column->addWidget(new RobinhoodValueTree(m_value, 0, this));
+        // The facts above already show their figures.
+        m_column->addWidget(new RobinhoodValueTree(m_value, 0, this, RobinhoodKit::factSourcePaths(m_value)));
     }
 }
 
@@ -57,7 +62,10 @@ void RobinhoodResultBody::rebuildFacts() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
     for (const auto& fact : RobinhoodKit::resultFacts(m_value)) {
-        rows->addWidget(Parts::labelledRow(qt(fact.label), qt(fact.text), theme, facts));
+        // Every fact is an amount of money: shown in dollars when it reads as a number.
+        const auto money = RobinhoodKit::RobinhoodRecordList::cellNumber(RobinhoodValue(fact.text));
+        rows->addWidget(Parts::labelledRow(qt(fact.label),
+                                           money ? PeloxDesignSystem::DisplayFormat::money(*money) : qt(fact.text), theme, facts));
     }
     facts->setVisible(rows->count() > 0);
     if (m_facts) {
@@ -69,8 +77,9 @@ void RobinhoodResultBody::rebuildFacts() {
     m_facts = facts;
 }
 
-RobinhoodValueTree::RobinhoodValueTree(RobinhoodValue value, int depth, QWidget* parent)
-    : Themed<QWidget>(parent), m_value(std::move(value)), m_depth(depth) {
+RobinhoodValueTree::RobinhoodValueTree(RobinhoodValue value, int depth, QWidget* parent,
+                                       std::set<std::vector<std::string>> hidden, std::vector<std::string> path)
+    : Themed<QWidget>(parent), m_value(std::move(value)), m_depth(depth), m_hidden(std::move(hidden)), m_path(std::move(path)) {
     setObjectName(QStringLiteral("robinhoodValueTree"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -131,8 +140,22 @@ void RobinhoodValueTree::rebuild() {
         return;
     }
     for (const auto& [key, member] : object) {
+        auto memberPath = m_path;
+        memberPath.push_back(key);
+        if (m_hidden.count(memberPath)) {
+            continue;
+        }
         const auto label = qt(RobinhoodKit::RobinhoodToolCardRules::titleCased(key));
-        if (member.isArray() || member.isObject()) {
+        if (member.isObject() && m_depth == 0) {
+            // One level down the facts may have come from this object too.
+            auto* block = new QWidget(m_content);
+            auto* column = new QVBoxLayout(block);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(4);
+            column->addWidget(Parts::secondary(label, theme, block));
+            column->addWidget(new RobinhoodValueTree(member, m_depth + 1, block, m_hidden, memberPath));
+            rows->addWidget(block);
+        } else if (member.isArray() || member.isObject()) {
             auto* block = new QWidget(m_content);
             auto* column = new QVBoxLayout(block);
             column->setContentsMargins(0, 0, 0, 0);
@@ -141,8 +164,8 @@ void RobinhoodValueTree::rebuild() {
             column->addWidget(new RobinhoodValueTree(member, m_depth + 1, block));
             rows->addWidget(block);
         } else {
-            const auto text = member.displayText();
-            rows->addWidget(Parts::labelledRow(label, text ? qt(*text) : QStringLiteral("None"), theme, m_content));
+            const auto text = robinhoodShownText(key, member);
+            rows->addWidget(Parts::labelledRow(label, text ? *text : QStringLiteral("None"), theme, m_content));
         }
     }
 }

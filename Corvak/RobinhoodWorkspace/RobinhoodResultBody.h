@@ -3,9 +3,11 @@
 // the result holds a bar series, else the record list when it holds a list of
 // objects, else the value as a tree. Every value gets a presentation.
 //
-// RobinhoodValueTree shows any value: scalars as text, arrays up to 30
-// elements until "Show all", objects member by member in key order, and from
-// depth 3 on containers only by their size.
+// RobinhoodValueTree shows any value: scalars as text (money in dollars,
+// accounts masked), arrays up to 30 elements until "Show all", objects member
+// by member in key order, and from depth 3 on containers only by their size.
+// Under the facts it leaves out the members they came from, so no figure
+// shows twice.
 //
 // Main thread; the views keep only their show-all flags.
 #pragma once
@@ -14,6 +16,10 @@
 #include "RobinhoodKit/RobinhoodValue.h"
 
 #include <QWidget>
+
+#include <set>
+#include <string>
+#include <vector>
 
 class QVBoxLayout;
 
@@ -41,7 +47,10 @@ public:
     static constexpr int elementLimit = 30;
     static constexpr int summaryDepth = 3;
 
-    RobinhoodValueTree(RobinhoodKit::RobinhoodValue value, int depth, QWidget* parent = nullptr);
+    // `hidden` names members (by their path from the top, `path` being this
+    // node's) that the tree leaves out: the figures already shown as facts.
+    RobinhoodValueTree(RobinhoodKit::RobinhoodValue value, int depth, QWidget* parent = nullptr,
+                       std::set<std::vector<std::string>> hidden = {}, std::vector<std::string> path = {});
 
     void showAll();
     void themeDidChange() override;
@@ -51,6 +60,8 @@ private:
 
     RobinhoodKit::RobinhoodValue m_value;
     int m_depth;
+    std::set<std::vector<std::string>> m_hidden;
+    std::vector<std::string> m_path;
     bool m_showsAll = false;
     QVBoxLayout* m_column = nullptr;
     QWidget* m_content = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Corvak/Robinhood/RobinhoodAuthService.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodResultBody.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodShownText.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
@@ -130,9 +131,11 @@ void RobinhoodToolCard::rebuildForm() {
     m_records = nullptr;
     m_run = nullptr;
     const auto& theme = this->theme();
-    m_name = Parts::text(qt(m_tool.name), theme, this);
+    // What the tool reads, as a trader names it; the tool's own name stays at hand in the tooltip.
+    m_name = Parts::text(robinhoodToolTitle(m_tool.name), theme, this);
     m_name->setObjectName(QStringLiteral("robinhoodToolName"));
-    m_name->setFont(Parts::monospaced(theme, FontRole::body));
+    m_name->setToolTip(qt(m_tool.name));
+    m_name->setFont(theme.font(FontRole::headline));
     m_column->addWidget(m_name);
     m_records = new QWidget(this);
     m_records->setObjectName(QStringLiteral("robinhoodToolRecords"));
@@ -216,8 +219,8 @@ void RobinhoodToolCard::rebuildRecords() {
         auto* items = new QVBoxLayout(block);
         items->setContentsMargins(0, 0, 0, 0);
         items->setSpacing(8);
-        if (auto summary = Rules::argumentSummary(record.arguments)) {
-            items->addWidget(Parts::secondary(qt(*summary), theme, block));
+        if (auto summary = robinhoodShownArgumentSummary(record.arguments)) {
+            items->addWidget(Parts::secondary(*summary, theme, block));
         }
         if (record.savedAt) {
             // The read archive lives on this computer.

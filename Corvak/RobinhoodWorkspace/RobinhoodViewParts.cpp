@@ -73,6 +73,8 @@ QWidget* labelledRow(const QString& title, const QString& value, const PeloxComp
     auto* valueLabel = text(value, theme, nullptr, FontRole::body, ColorRole::secondaryText);
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A short value (a date, an amount) stays on one line; only prose wraps.
+    valueLabel->setWordWrap(value.size() > 40);
     return labelledRow(title, valueLabel, theme, parent);
 }
 

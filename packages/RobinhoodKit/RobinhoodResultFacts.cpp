@@ -42,4 +42,36 @@ std::vector<RobinhoodResultFact> resultFacts(const RobinhoodValue& value) {
     return facts;
 }
 
+std::set<std::vector<std::string>> factSourcePaths(const RobinhoodValue& value) {
+    std::set<std::vector<std::string>> paths;
+    const auto* object = value.asObject();
+    if (!object) {
+        return paths;
+    }
+    // The same walk as resultFacts(): the top first, then one level down, a
+    // label taken by the first member that names it.
+    const auto& table = factLabelTable();
+    std::set<std::string> seen;
+    const auto walk = [&](const RobinhoodValue::Object& members, const std::vector<std::string>& prefix) {
+        for (const auto& [key, member] : members) {
+            const auto found = table.find(lowercased(key));
+            if (found == table.end() || !seen.insert(found->second).second) {
+                continue;
+            }
+            if (member.displayText()) {
+                auto path = prefix;
+                path.push_back(key);
+                paths.insert(std::move(path));
+            }
+        }
+    };
+    walk(*object, {});
+    for (const auto& [key, member] : *object) {
+        if (const auto* nested = member.asObject()) {
+            walk(*nested, {key});
+        }
+    }
+    return paths;
+}
+
 } // namespace RobinhoodKit

@@ -27,6 +27,12 @@ const std::map<std::string, std::string>& factLabelTable();
 // The facts of an (already unwrapped) result, sorted by label.
 std::vector<RobinhoodResultFact> resultFacts(const RobinhoodValue& value);
 
+// Where the facts of resultFacts() came from: the key of a top-level member,
+// or the key of a top-level object member and the key inside it. A view that
+// shows the facts leaves these members out of the rest of the result, so no
+// figure is shown twice.
+std::set<std::vector<std::string>> factSourcePaths(const RobinhoodValue& value);
+
 void factsOfObject(const RobinhoodValue::Object& object, std::set<std::string>& seenLabels, std::vector<RobinhoodResultFact>& facts);
 
 } // namespace RobinhoodKit

@@ -83,7 +83,7 @@ std::unique_ptr<QWidget> researchScreen(ScreenFixture& fixture, Page page) {
     auto* peer = new ResearchPeer(ScreenFixture::fixedTime);
     Corvak::AutoResearchRootView* root = nullptr;
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
-        root = new Corvak::AutoResearchRootView(nullptr, [peer] { return peer->source; }, parent);
+        root = new Corvak::AutoResearchRootView(nullptr, [peer] { return peer->source; }, parent, &peer->clock);
         return root;
     });
     peer->setParent(panel.get());

@@ -10,6 +10,7 @@
 #include "PeloxPatternKit/EmptyStateView.h"
 
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -38,6 +39,34 @@ TEST_F(AutoResearchViews, TheRootListsTheNightsAndOpensANightThenAnAttempt) {
     EXPECT_EQ(attempt->attempt(), 20);
     root.goBack();
     EXPECT_EQ(root.currentPage(), night);
+}
+
+// The window's toolbar holds the one Back button; the section's pages are
+// left through the path above them, one step per page underneath.
+TEST_F(AutoResearchViews, PushedPagesAreLeftThroughThePathNotASecondBackButton) {
+    Corvak::AutoResearchRootView root(nullptr, [this] { return std::shared_ptr<Corvak::AutoResearchSource>(source); });
+    root.resize(1000, 800);
+    root.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return root.hasLoaded(); }, 10s));
+    root.openNight(fixture.finishedNight);
+    auto* night = root.currentPage();
+    root.openAttempt(fixture.finishedNight, 20);
+    QCoreApplication::processEvents();
+    for (auto* button : root.findChildren<QPushButton*>()) {
+        EXPECT_NE(button->text(), QStringLiteral("Back")) << button->objectName().toStdString();
+    }
+    auto* list = root.findChild<QPushButton*>(QStringLiteral("autoResearchPathStep-0"));
+    auto* nightStep = root.findChild<QPushButton*>(QStringLiteral("autoResearchPathStep-1"));
+    ASSERT_TRUE(list && nightStep);
+    EXPECT_EQ(list->text(), QStringLiteral("AutoResearch"));
+    EXPECT_EQ(nightStep->text(), fixture.finishedNight);
+    nightStep->click();
+    EXPECT_EQ(root.currentPage(), night);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(root.findChild<QPushButton*>(QStringLiteral("autoResearchPathStep-1")));
+    root.findChild<QPushButton*>(QStringLiteral("autoResearchPathStep-0"))->click();
+    EXPECT_EQ(root.currentPage()->objectName(), QStringLiteral("autoResearchRootList"));
+    EXPECT_TRUE(root.findChild<QWidget*>(QStringLiteral("autoResearchPath"))->isHidden());
 }
 
 TEST_F(AutoResearchViews, WithoutABackEndTheRootSaysSoAndMakesNoStore) {

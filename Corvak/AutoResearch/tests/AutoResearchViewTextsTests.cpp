@@ -282,6 +282,25 @@ TEST_F(AutoResearchViewTextsTest, CandidateGatesReadInTheirFixedOrder) {
     EXPECT_EQ(candidateCaption(candidate), QStringLiteral("rsi-fade \u00B7 attempt 12"));
 }
 
+// The loop's verdict tables name gates by key; the reader sees the gates' names.
+TEST_F(AutoResearchViewTextsTest, ProseTableCellsNameGatesAsTheCardsDo) {
+    const std::vector<std::pair<QString, QString>> cells{
+        {QStringLiteral("raw_quote_check"), QStringLiteral("Raw quotes")},
+        {QStringLiteral("cross_evaluator"), QStringLiteral("Cross-evaluator")},
+        {QStringLiteral(" sealed_window "), QStringLiteral("Sealed window")},
+        {QStringLiteral("guards"), QStringLiteral("Guards")},
+        {QStringLiteral("paper_trading"), QStringLiteral("Paper trading")},
+        // Anything else stays as the loop wrote it.
+        {QStringLiteral("min_trades"), QStringLiteral("min_trades")},
+        {QStringLiteral("the cross_evaluator gate"), QStringLiteral("the cross_evaluator gate")},
+        {QStringLiteral("pass"), QStringLiteral("pass")},
+        {QStringLiteral("Cross_Evaluator"), QStringLiteral("Cross_Evaluator")},
+    };
+    for (const auto& [cell, shown] : cells) {
+        EXPECT_EQ(proseCellText(cell), shown) << cell.toStdString();
+    }
+}
+
 TEST_F(AutoResearchViewTextsTest, CandidateCardsSummariseTheirAttempt) {
     AutoResearchKit::AutoResearchCandidate candidate{"n", 12, "rsi-fade", {{"guards", AutoResearchKit::GateState::pass}},
                                                      std::nullopt};

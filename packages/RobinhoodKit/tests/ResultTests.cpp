@@ -6,6 +6,10 @@
 
 #include "TestValues.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace RobinhoodKit {
 namespace {
 
@@ -34,6 +38,28 @@ TEST(RobinhoodResultFacts, FindsTheSixFiguresAtTheTopAndOneLevelDown) {
     EXPECT_TRUE(resultFacts(RobinhoodValue(3.0)).empty());
     EXPECT_EQ(resultFacts(json(R"({"guide":"read me","data":{"cash":1}})").unwrapEnvelope()),
               (std::vector<RobinhoodResultFact>{{"Cash", "1"}}));
+}
+
+// The members the facts came from, which the result's tree then leaves out so
+// that no figure shows twice.
+TEST(RobinhoodResultFacts, NameTheMembersTheyCameFrom) {
+    using Paths = std::set<std::vector<std::string>>;
+    struct Case {
+        const char* value;
+        Paths paths;
+    };
+    const std::vector<Case> cases{
+        {R"({"cash":12.5,"Buying_Power":10,"account_number":"5XY1"})", {{"cash"}, {"Buying_Power"}}},
+        {R"({"account":{"cash":3},"portfolio":{"cash":4}})", {{"account", "cash"}}},
+        {R"({"cash":1,"account":{"cash":3,"equity":2}})", {{"cash"}, {"account", "equity"}}},
+        // A label used up by a member with nothing to show hides nothing.
+        {R"({"equity":{"x":1},"account":{"equity":7}})", {}},
+        {R"({"cash":"   "})", {}},
+        {R"([{"cash":1}])", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(factSourcePaths(json(c.value)), c.paths) << c.value;
+    }
 }
 
 std::vector<RobinhoodRecord> positions(const std::vector<const char*>& quantities) {
