@@ -213,6 +213,19 @@ void registerStudioScreens(ScreenRegistry& screens) {
         screens.add(QStringLiteral("studio-inspector-") + QString::fromUtf8(LiveSimStudioKit::rawValue(tab).data()),
                     studioSize, [tab](ScreenFixture& f) { return studioWorkspace(f, tab); });
     }
+    // The studio as the main window holds it beside its sidebar, at a window
+    // 1240 and 1280 wide.
+    for (const int window : {1240, 1280}) {
+        const QSize inMain{window - 224, 730};
+        const QString suffix = QStringLiteral("-in-main-%1").arg(window);
+        screens.add(QStringLiteral("studio-workspace") + suffix, inMain,
+                    [](ScreenFixture& f) { return studioWorkspace(f, Tab::config); });
+        for (const auto tab : {Tab::metrics, Tab::events}) {
+            screens.add(QStringLiteral("studio-inspector-") + QString::fromUtf8(LiveSimStudioKit::rawValue(tab).data()) +
+                            suffix,
+                        inMain, [tab](ScreenFixture& f) { return studioWorkspace(f, tab); });
+        }
+    }
     // Tall enough for the results under the set-up, as the sheet opens over the studio.
     screens.add(QStringLiteral("studio-optimization"), {1240, 900}, studioOptimization);
     screens.add(QStringLiteral("studio-tape"), {420, 720}, studioTape);
