@@ -220,7 +220,6 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("eventTapeCount"));
     m_count->setWordWrap(true);
-    m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_showAllButton = new QToolButton(this);
     m_showAllButton->setObjectName(QStringLiteral("eventTapeShowAll"));
     m_showAllButton->setText(tr("Show All"));
@@ -229,9 +228,14 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     connect(m_showAllButton, &QToolButton::toggled, this, &EventTapeView::setShowsAllEvents);
     header->addWidget(title);
     header->addStretch(1);
-    header->addWidget(m_count, 1);
     header->addWidget(m_showAllButton);
     column->addLayout(header);
+    // The count says what the rows are of; it takes a line of its own so a
+    // narrow inspector does not break it over three.
+    auto* countRow = new QHBoxLayout;
+    countRow->setContentsMargins(margin, 0, margin, 0);
+    countRow->addWidget(m_count, 1);
+    column->addLayout(countRow);
 
     m_pages = new QStackedWidget(this);
     auto* empty = new QWidget(m_pages);
