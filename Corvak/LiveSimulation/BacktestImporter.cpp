@@ -241,6 +241,7 @@ void BacktestImporter::restoreImportedChart(const LiveSimStudioKit::ImportedBack
 void BacktestImporter::applyImportedChart(const std::vector<SignalKit::Candle>& candles,
                                           const std::vector<LiveSimKit::VirtualPosition>& positions) {
     auto& studio = m_studio;
+    studio.m_chartOrigin = LiveSimStudioKit::chartOriginOf(LiveSimKit::LiveSimMode::historical, std::nullopt);
     studio.publish(studio.m_events.showChart(candles, positions));
     const auto& status = studio.m_events.status();
     if (status && status->text.starts_with(chartFailurePrefix)) {

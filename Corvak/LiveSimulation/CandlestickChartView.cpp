@@ -364,7 +364,10 @@ void CandlestickChartView::buildCharts() {
     title->setFont(titleFont);
     waitingLayout->addWidget(title);
     auto* description = new QLabel(tr("Candles appear here once the simulation starts."), waiting);
+    description->setObjectName(QStringLiteral("chartWaitingText"));
     description->setAlignment(Qt::AlignCenter);
+    description->setWordWrap(true);
+    m_waitingText = description;
     waitingLayout->addWidget(description);
     waitingLayout->addStretch(1);
     m_body->addWidget(waiting);
@@ -401,6 +404,12 @@ void CandlestickChartView::setInputs(std::span<const SignalKit::Candle> candles,
     rebuild();
     if (m_sheetChart) {
         m_sheetChart->setInputs(m_candles, m_overlays, m_annotations);
+    }
+}
+
+void CandlestickChartView::setWaitingText(const QString& text) {
+    if (m_waitingText && m_waitingText->text() != text) {
+        m_waitingText->setText(text);
     }
 }
 

@@ -64,6 +64,9 @@ public:
                    std::span<const LiveSimStudioKit::ChartOverlay> overlays,
                    std::span<const LiveSimStudioKit::ChartAnnotation> annotations);
 
+    // What the empty chart says under "Waiting for Market Data".
+    void setWaitingText(const QString& text);
+
     int visibleBars() const { return m_visibleBars; }
     void setVisibleBars(int bars);
     const LiveSimStudioKit::CandlestickDisplayOptions& options() const { return m_options; }
@@ -125,6 +128,7 @@ private:
     QWidget* m_sheet = nullptr;
     CandlestickChartView* m_sheetChart = nullptr;
     QStackedWidget* m_body = nullptr;
+    QLabel* m_waitingText = nullptr;
     ChartKit::Chart* m_priceChart = nullptr;
     ChartKit::Chart* m_volumeChart = nullptr;
     // The axis without the closed hours, while the bars span more than one session.

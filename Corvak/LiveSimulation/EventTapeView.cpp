@@ -17,8 +17,12 @@
 #include <QListView>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Corvak {
 
@@ -215,10 +219,23 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     title->setFont(titleFont);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("eventTapeCount"));
+    m_count->setWordWrap(true);
+    m_showAllButton = new QToolButton(this);
+    m_showAllButton->setObjectName(QStringLiteral("eventTapeShowAll"));
+    m_showAllButton->setText(tr("Show All"));
+    m_showAllButton->setCheckable(true);
+    m_showAllButton->setToolTip(tr("List every tick and metrics update, not only the trading events"));
+    connect(m_showAllButton, &QToolButton::toggled, this, &EventTapeView::setShowsAllEvents);
     header->addWidget(title);
     header->addStretch(1);
-    header->addWidget(m_count);
+    header->addWidget(m_showAllButton);
     column->addLayout(header);
+    // The count says what the rows are of; it takes a line of its own so a
+    // narrow inspector does not break it over three.
+    auto* countRow = new QHBoxLayout;
+    countRow->setContentsMargins(margin, 0, margin, 0);
+    countRow->addWidget(m_count, 1);
+    column->addLayout(countRow);
 
     m_pages = new QStackedWidget(this);
     auto* empty = new QWidget(m_pages);
@@ -228,12 +245,14 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     m_emptyIcon = new QLabel(empty);
     m_emptyIcon->setAlignment(Qt::AlignCenter);
     auto* emptyTitle = new QLabel(tr("No Events Yet"), empty);
+    m_emptyTitle = emptyTitle;
     emptyTitle->setAlignment(Qt::AlignCenter);
     QFont emptyFont;
     emptyFont.setWeight(QFont::DemiBold);
     emptyTitle->setFont(emptyFont);
     auto* emptyText = new PeloxComponents::ThemedText(tr("Events will appear here as the simulation runs."),
                                                       FontRole::caption, ColorRole::secondaryText, empty);
+    m_emptyText = emptyText;
     emptyColumn->addWidget(m_emptyIcon);
     emptyColumn->addWidget(emptyTitle);
     emptyColumn->addWidget(emptyText, 0, Qt::AlignHCenter);
@@ -267,9 +286,12 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
 }
 
 void EventTapeView::bind(LiveSimulationStudioViewModel* studio) {
+    m_studio = studio;
     const auto follow = [this, studio] {
-        m_model->sync(studio->events().tapeEvents());
-        m_model->setSelectedEventID(studio->events().selectedEventID());
+        const auto& events = studio->events();
+        m_model->sync(m_showAll ? events.tapeEvents() : events.tradingEvents());
+        m_model->setSelectedEventID(events.selectedEventID());
+        updateHeader();
     };
     connect(studio, &LiveSimulationStudioViewModel::tapeChanged, this, follow);
     connect(studio, &LiveSimulationStudioViewModel::selectedEventChanged, this, follow);
@@ -278,7 +300,37 @@ void EventTapeView::bind(LiveSimulationStudioViewModel* studio) {
     follow();
 }
 
-void EventTapeView::setEvents(const std::deque<LiveSimKit::SimEvent>& events) { m_model->sync(events); }
+void EventTapeView::setEvents(const std::deque<LiveSimKit::SimEvent>& events) {
+    m_events = events;
+    refill();
+}
+
+void EventTapeView::setShowsAllEvents(bool all) {
+    if (all == m_showAll) {
+        return;
+    }
+    m_showAll = all;
+    m_showAllButton->setChecked(all);
+    // The other list is no continuation of this one: it starts over.
+    m_model->clear();
+    refill();
+}
+
+void EventTapeView::refill() {
+    if (m_studio) {
+        const auto& events = m_studio->events();
+        m_model->sync(m_showAll ? events.tapeEvents() : events.tradingEvents());
+        m_model->setSelectedEventID(events.selectedEventID());
+    } else if (m_showAll) {
+        m_model->sync(m_events);
+    } else {
+        std::deque<LiveSimKit::SimEvent> trading;
+        std::copy_if(m_events.begin(), m_events.end(), std::back_inserter(trading),
+                     [](const LiveSimKit::SimEvent& event) { return LiveSimStudioKit::isTradingEvent(event.kind); });
+        m_model->sync(trading);
+    }
+    updateHeader();
+}
 
 void EventTapeView::setSelectedEventID(std::optional<SignalKit::Uuid> id) { m_model->setSelectedEventID(id); }
 
@@ -309,9 +361,27 @@ bool EventTapeView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EventTapeView::updateHeader() {
-    const auto count = static_cast<std::size_t>(m_model->rowCount());
-    m_count->setText(QString::fromStdString(LiveSimStudioKit::eventCountText(count)));
-    m_pages->setCurrentIndex(count == 0 ? 0 : 1);
+    const auto shown = static_cast<std::size_t>(m_model->rowCount());
+    std::int64_t total = 0;
+    std::int64_t trading = 0;
+    if (m_studio) {
+        total = m_studio->events().runEventCount();
+        trading = m_studio->events().runTradingEventCount();
+    } else {
+        total = static_cast<std::int64_t>(m_events.size());
+        trading = std::count_if(m_events.begin(), m_events.end(), [](const LiveSimKit::SimEvent& event) {
+            return LiveSimStudioKit::isTradingEvent(event.kind);
+        });
+    }
+    const auto filter = m_showAll ? LiveSimStudioKit::TapeFilter::all : LiveSimStudioKit::TapeFilter::trading;
+    m_count->setText(QString::fromStdString(LiveSimStudioKit::tapeCountText(
+        filter, shown, m_showAll ? total : trading, total, CardGridViews::numberLocale())));
+    m_pages->setCurrentIndex(shown == 0 ? 0 : 1);
+    // Ticks and metrics without a trade yet: the empty page says where they are.
+    const bool hidden = shown == 0 && total > 0;
+    m_emptyTitle->setText(hidden ? tr("No Trading Events Yet") : tr("No Events Yet"));
+    m_emptyText->setText(hidden ? tr("Show All lists every tick and metrics update.")
+                                : tr("Events will appear here as the simulation runs."));
 }
 
 void EventTapeView::themeDidChange() {

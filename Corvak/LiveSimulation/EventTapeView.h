@@ -7,6 +7,11 @@
 // only. Return, Enter and Space do the same for the current row. At most one
 // row is open.
 //
+// By default the tape lists the trading events only (signals, orders, fills,
+// positions opened and closed, risk breaches, notes); "Show All" adds each
+// bar's tick and metrics. The count says what the rows are of how many
+// ("1 trading event · 821 in all", "Showing last 500 of 821 events").
+//
 // The tape owns no events: bind() follows a studio's tape and selected event
 // and sends the user's choice back to it; setEvents() and
 // setSelectedEventID() serve callers without a studio.
@@ -23,6 +28,11 @@
 class QLabel;
 class QListView;
 class QStackedWidget;
+class QToolButton;
+
+namespace PeloxComponents {
+class ThemedText;
+}
 
 namespace Corvak {
 
@@ -40,6 +50,9 @@ public:
     void setEvents(const std::deque<LiveSimKit::SimEvent>& events);
     void setSelectedEventID(std::optional<SignalKit::Uuid> id);
 
+    bool showsAllEvents() const { return m_showAll; }
+    void setShowsAllEvents(bool all);
+
     EventTapeModel* model() const { return m_model; }
     QListView* list() const { return m_list; }
 
@@ -54,10 +67,18 @@ signals:
 
 private:
     void toggle(int row);
+    void refill();
     void updateHeader();
 
     EventTapeModel* m_model = nullptr;
+    LiveSimulationStudioViewModel* m_studio = nullptr;
+    // The events of a caller without a studio, all of them.
+    std::deque<LiveSimKit::SimEvent> m_events;
+    bool m_showAll = false;
     QLabel* m_count = nullptr;
+    QToolButton* m_showAllButton = nullptr;
+    QLabel* m_emptyTitle = nullptr;
+    PeloxComponents::ThemedText* m_emptyText = nullptr;
     QStackedWidget* m_pages = nullptr;
     QListView* m_list = nullptr;
     QLabel* m_emptyIcon = nullptr;

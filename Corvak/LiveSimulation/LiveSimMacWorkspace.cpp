@@ -143,6 +143,10 @@ LiveSimMacWorkspace::LiveSimMacWorkspace(LiveSimulationStudioViewModel* studio, 
         connect(studio, signal, this, &LiveSimMacWorkspace::refreshChart);
     }
     connect(studio, &LiveSimulationStudioViewModel::inputsChanged, this, &LiveSimMacWorkspace::refreshMode);
+    // A change of mode or recording can leave the bars of another run on the
+    // chart: they make way for what Start will play.
+    connect(studio, &LiveSimulationStudioViewModel::inputsChanged, this, &LiveSimMacWorkspace::refreshChart);
+    connect(studio, &LiveSimulationStudioViewModel::runStateChanged, this, &LiveSimMacWorkspace::refreshChart);
     refreshChart();
     refreshMode();
     setShowInspector(true);
@@ -184,6 +188,11 @@ bool LiveSimMacWorkspace::confirmStop(const ModeSwitchQuestion& question) {
 
 void LiveSimMacWorkspace::refreshChart() {
     const auto& events = m_studio->events();
+    m_chart->setWaitingText(m_studio->chartWaitingText());
+    if (!m_studio->chartMatchesSelection()) {
+        m_chart->setInputs({}, {}, {});
+        return;
+    }
     m_chart->setInputs(events.candles().candles(), events.chartOverlays(), events.chartAnnotations());
 }
 

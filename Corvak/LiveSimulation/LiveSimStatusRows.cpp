@@ -36,8 +36,11 @@ LiveSimStudioKit::StudioStatusInputs LiveSimStatusRows::inputsOf(const LiveSimul
     if (const auto range = studio.effectiveRangeText()) {
         inputs.effectiveRangeText = range->toStdString();
     }
-    if (const auto& context = studio.lastHistoricalRunContext()) {
-        inputs.lastRunRangeText = StudioTexts::easternTimeRangeText(context->effectiveStart, context->effectiveEnd).toStdString();
+    if (const auto range = studio.lastExecutedRange()) {
+        inputs.lastRunRangeText = StudioTexts::easternTimeRangeText(range->start, range->end).toStdString();
+    }
+    if (studio.mode() == LiveSimKit::LiveSimMode::recorded && studio.sessionLevelsNote()) {
+        inputs.sessionLevelsNote = studio.sessionLevelsNote()->toStdString();
     }
     inputs.isInitializing = studio.isInitializing();
     inputs.initializationStatus = studio.initializationStatus().toStdString();
@@ -76,6 +79,13 @@ void LiveSimStatusRows::rebuild() {
             icon = symbolLabel(QStringLiteral("clock.arrow.circlepath"), theme.color(ColorRole::secondaryText), 12,
                                line);
             label = studioLabel(text, StudioLabelStyle::secondaryCaption, line);
+            break;
+        case StudioStatusRow::Kind::sessionLevels:
+            line->setObjectName(QStringLiteral("sessionLevelsRow"));
+            icon = symbolLabel(QStringLiteral("info.circle"), theme.color(ColorRole::warning), 12, line);
+            label = studioLabel(text, StudioLabelStyle::caption, line);
+            label->setObjectName(QStringLiteral("sessionLevelsText"));
+            line->setAccessibleName(text);
             break;
         case StudioStatusRow::Kind::initializing: {
             line->setObjectName(QStringLiteral("initializingRow"));

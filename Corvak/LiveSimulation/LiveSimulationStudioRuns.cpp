@@ -9,6 +9,7 @@
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimKit/engine/runtime/EventLoopTurn.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
+#include "LiveSimStudioKit/RecordedSessionOpening.h"
 #include "signals/text/FixedText.h"
 
 #include <algorithm>
@@ -67,6 +68,17 @@ std::shared_ptr<const LiveSimKit::ReplayClock> LiveSimulationStudioViewModel::re
 }
 
 void LiveSimulationStudioViewModel::handleEvent(const LiveSimKit::SimEvent& event) {
+    // A historical run's bars, as far as they have run, bound the range it
+    // reports; the status row reads them when the snapshot's status arrives.
+    if (m_historicalBars && event.kind == LiveSimKit::SimEventKind::snapshot && event.snapshot) {
+        const auto time = event.snapshot->timestamp;
+        if (!m_historicalBars->first || time < *m_historicalBars->first) {
+            m_historicalBars->first = time;
+        }
+        if (!m_historicalBars->last || time > *m_historicalBars->last) {
+            m_historicalBars->last = time;
+        }
+    }
     publish(m_events.apply(event, m_inputs.selectedPresetIDs));
 }
 
@@ -89,6 +101,14 @@ void LiveSimulationStudioViewModel::start() {
     stop();
     resetRunState(m_inputs.mode == LiveSimMode::historical);
     ++m_runID;
+    // The chart from here on is this run's, and a recorded run says again
+    // where its session levels start.
+    m_chartOrigin = LiveSimStudioKit::chartOriginOf(m_inputs.mode, m_inputs.selectedRecordedSessionID);
+    emit candlesChanged();
+    if (m_sessionLevelsNote) {
+        m_sessionLevelsNote.reset();
+        emit statusChanged();
+    }
     m_activeSource.reset();
     m_runStepsReplay = false;
     m_runStepMode = false;
@@ -224,6 +244,7 @@ void LiveSimulationStudioViewModel::startHistorical() {
     auto session = LiveSimStudioKit::makeSession(LiveSimMode::historical, m_ids->next(), clock().now(), m_inputs,
                                                  runPlan, request);
     m_lastHistoricalSessionID = session.id;
+    m_historicalBars = ExecutedBars{session.id, std::nullopt, std::nullopt};
     m_lastHistoricalRunContext =
         LiveSimStudioKit::makeHistoricalRunContext(session, m_inputs, runPlan, range->start, range->end);
     emit historicalRunChanged();
@@ -314,10 +335,9 @@ void LiveSimulationStudioViewModel::startRecorded() {
     m_activeSource = source;
     m_runStepMode = request.stepMode;
     emit runStateChanged();
-    auto stream = m_liveSimService->start(std::move(session), source);
     const auto runID = m_runID;
-    m_runTask.start([self = QPointer(this), runID, stream](Concurrency::CancellationToken token) {
-        return readEvents(self, runID, stream, std::move(token));
+    m_runTask.start([self = QPointer(this), runID, start, session, source](Concurrency::CancellationToken token) {
+        return runRecorded(self, runID, start, session, source, std::move(token));
     });
 }
 
@@ -339,6 +359,45 @@ QCoro::Task<> LiveSimulationStudioViewModel::readEvents(QPointer<LiveSimulationS
     if (self && !token.isCancelled()) {
         self->finishRun(runID);
     }
+}
+
+QCoro::Task<> LiveSimulationStudioViewModel::runRecorded(QPointer<LiveSimulationStudioViewModel> self,
+                                                         std::uint64_t runID, Clock::Instant recordingStart,
+                                                         LiveSimKit::LiveSimSession session,
+                                                         std::shared_ptr<RecordedMarketDataSource> source,
+                                                         Concurrency::CancellationToken token) {
+    if (!self) {
+        co_return;
+    }
+    // A recording that began after the open missed the opening range and
+    // the volume before it: the day's bars up to the recording come from the
+    // candle provider where it has them, and otherwise the screen says the
+    // levels start at the recording.
+    const std::string symbol = self->m_inputs.selectedSymbol;
+    const auto timeframe = self->m_inputs.timeframe;
+    if (const auto gap = LiveSimStudioKit::openingGap(recordingStart, self->m_calendar)) {
+        std::vector<SignalKit::Candle> opening;
+        if (self->m_deps.historicalDataProvider && self->brokerReady()) {
+            if (auto provider = self->m_deps.historicalDataProvider()) {
+                auto fetch = provider->fetchCandles(symbol, timeframe, gap->open, gap->recordingStart, false, false, 0);
+                auto fetched = co_await fetch;
+                if (token.isCancelled() || !self) {
+                    co_return;
+                }
+                if (fetched) {
+                    opening = LiveSimStudioKit::openingBarsBefore(*fetched, *gap, timeframe, self->m_calendar);
+                }
+            }
+        }
+        if (opening.empty()) {
+            self->m_sessionLevelsNote = StudioTexts::sessionLevelsFromRecordingText(gap->recordingStart);
+            emit self->statusChanged();
+        } else {
+            source->setOpeningBars(symbol, std::move(opening));
+        }
+    }
+    auto stream = self->m_liveSimService->start(std::move(session), source);
+    co_await readEvents(self, runID, std::move(stream), std::move(token));
 }
 
 QCoro::Task<> LiveSimulationStudioViewModel::runHistorical(QPointer<LiveSimulationStudioViewModel> self,

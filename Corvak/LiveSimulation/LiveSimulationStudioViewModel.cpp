@@ -13,6 +13,7 @@
 #include "LiveSimKit/engine/runtime/LiveSimModule.h"
 #include "LiveSimKit/engine/SimBroker.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
+#include "LiveSimStudioKit/StudioStatusRows.h"
 #include "options-data/OptionsDataMigrations.h"
 #include "options-data/OptionsDataPaths.h"
 #include "platform/Clock/SystemClock.h"
@@ -238,6 +239,11 @@ void LiveSimulationStudioViewModel::setSelectedPresetIDs(std::vector<Uuid> ids) 
 }
 
 void LiveSimulationStudioViewModel::setSelectedRecordedSessionID(std::optional<OptionsDataKit::Uuid> id) {
+    // The note on session levels spoke of the recording last run.
+    if (id != m_inputs.selectedRecordedSessionID && m_sessionLevelsNote) {
+        m_sessionLevelsNote.reset();
+        emit statusChanged();
+    }
     assignInput(m_inputs.selectedRecordedSessionID, id);
     persistPreferences();
 }
@@ -455,7 +461,36 @@ std::optional<QString> LiveSimulationStudioViewModel::effectiveRangeText() const
     if (!range) {
         return std::nullopt;
     }
-    return StudioTexts::easternTimeRangeText(range->start, range->end);
+    // Bars after now do not exist yet: a range of today ends at now and
+    // says so.
+    const auto atNow = LiveSimStudioKit::rangeUpToNow(*range, clock().now());
+    return StudioTexts::easternTimeRangeText(atNow.range.start, atNow.range.end) +
+           QString::fromStdString(LiveSimStudioKit::rangeReachNote(atNow.reach));
+}
+
+std::optional<LiveSimStudioKit::TradingRange> LiveSimulationStudioViewModel::lastExecutedRange() const {
+    if (!m_lastHistoricalRunContext) {
+        return std::nullopt;
+    }
+    const LiveSimStudioKit::TradingRange given{m_lastHistoricalRunContext->effectiveStart,
+                                               m_lastHistoricalRunContext->effectiveEnd};
+    // An imported run ran elsewhere: its record's range is all there is.
+    if (!m_historicalBars || m_historicalBars->sessionID != m_lastHistoricalRunContext->sessionID) {
+        return given;
+    }
+    return LiveSimStudioKit::executedRange(given, m_historicalBars->first, m_historicalBars->last);
+}
+
+bool LiveSimulationStudioViewModel::chartMatchesSelection() const {
+    return m_isRunning ||
+           LiveSimStudioKit::chartMatchesSelection(m_chartOrigin, m_inputs.mode, m_inputs.selectedRecordedSessionID);
+}
+
+QString LiveSimulationStudioViewModel::chartWaitingText() const {
+    if (m_inputs.mode == LiveSimKit::LiveSimMode::recorded) {
+        return StudioTexts::recordedChartWaitingText(selectedRecordedSession(), m_inputs.selectedSymbol);
+    }
+    return QStringLiteral("Candles appear here once the simulation starts.");
 }
 
 } // namespace Corvak

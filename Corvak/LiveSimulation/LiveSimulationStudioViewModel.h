@@ -50,6 +50,7 @@
 #include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
 #include "LiveSimKit/service/LiveSimService.h"
 #include "LiveSimKit/store/LiveSimRecordStore.h"
+#include "LiveSimStudioKit/ChartOrigin.h"
 #include "LiveSimStudioKit/HistoricalRunContext.h"
 #include "LiveSimStudioKit/HistoricalRunExportPackage.h"
 #include "LiveSimStudioKit/HistoricalTradeExport.h"
@@ -85,6 +86,7 @@ class BacktestImporter;
 class DebugLogManager;
 class HistoricalRunExporter;
 class PathClearanceABRunner;
+class RecordedMarketDataSource;
 class SchwabConnection;
 
 // What the studio is built from; everything that reaches outside the process
@@ -242,7 +244,20 @@ public:
     // Derived values.
     bool canExportHistoricalRun() const;
     bool canRunPathClearanceAB() const;
+    // The next historical run's range, ending at now while its session still
+    // trades, with a note saying so.
     std::optional<QString> effectiveRangeText() const;
+    // The range the last historical run covered: to its last bar run, or the
+    // whole range of an imported run; absent before the run's first bar.
+    std::optional<LiveSimStudioKit::TradingRange> lastExecutedRange() const;
+    // Why a recorded run's opening range and VWAP start at its recording
+    // ("Opening range and VWAP start at the recording (10:12 AM ET): …");
+    // absent when they count from the session's open.
+    const std::optional<QString>& sessionLevelsNote() const { return m_sessionLevelsNote; }
+    // Whether the chart's bars belong to the mode (and recording) now chosen;
+    // while they don't the screen shows chartWaitingText() instead of them.
+    bool chartMatchesSelection() const;
+    QString chartWaitingText() const;
 
     // Switches and records the other studio screens keep here.
     bool showOptimization() const { return m_showOptimization; }
@@ -384,6 +399,10 @@ private:
     static QCoro::Task<> readEvents(QPointer<LiveSimulationStudioViewModel> self, std::uint64_t runID,
                                     LiveSimKit::SimStream<LiveSimKit::SimEvent> stream,
                                     Concurrency::CancellationToken token);
+    static QCoro::Task<> runRecorded(QPointer<LiveSimulationStudioViewModel> self, std::uint64_t runID,
+                                     Clock::Instant recordingStart, LiveSimKit::LiveSimSession session,
+                                     std::shared_ptr<RecordedMarketDataSource> source,
+                                     Concurrency::CancellationToken token);
     static QCoro::Task<> runHistorical(QPointer<LiveSimulationStudioViewModel> self, std::uint64_t runID,
                                        Clock::Instant start, Clock::Instant end, SignalKit::StrategyConfig config,
                                        LiveSimKit::LiveSimSession session, Concurrency::CancellationToken token);
@@ -417,6 +436,15 @@ private:
     std::optional<HistoricalRunContext> m_lastHistoricalRunContext;
     std::optional<std::vector<SignalKit::Candle>> m_lastHistoricalRunCandles;
     std::optional<HistoricalRunContext> m_lastHistoricalRunCandlesContext;
+    // The first and last bar the last historical run has run so far.
+    struct ExecutedBars {
+        Uuid sessionID;
+        std::optional<Clock::Instant> first;
+        std::optional<Clock::Instant> last;
+    };
+    std::optional<ExecutedBars> m_historicalBars;
+    std::optional<QString> m_sessionLevelsNote;
+    std::optional<LiveSimStudioKit::ChartOrigin> m_chartOrigin;
     bool m_showOptimization = false;
     bool m_isRunningPathClearanceAB = false;
     std::optional<PathClearanceABResult> m_pathClearanceABResult;

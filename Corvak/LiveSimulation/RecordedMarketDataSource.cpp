@@ -2,9 +2,11 @@
 
 #include "LiveSimKit/engine/runtime/ReplayPacingControl.h"
 #include "LiveSimStudioKit/RecordedBars.h"
+#include "LiveSimStudioKit/RecordedSessionOpening.h"
 #include "signals/time/MarketTimeZone.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace Corvak {
@@ -16,6 +18,7 @@ struct RecordedMarketDataSource::State {
     std::shared_ptr<const LiveSimKit::ReplayClock> clock;
     SignalKit::StrategyConfig config;
     SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork();
+    std::map<std::string, std::vector<SignalKit::Candle>> openingBars;
 
     LiveSimKit::ReplayPacingControl pacing;
     std::weak_ptr<Concurrency::AsyncChannel<SignalKit::MarketStateSnapshot>> stream;
@@ -70,6 +73,10 @@ bool RecordedMarketDataSource::isPaused() const {
     return state_->pacing.isPaused();
 }
 
+void RecordedMarketDataSource::setOpeningBars(const std::string& symbol, std::vector<SignalKit::Candle> bars) {
+    state_->openingBars[symbol] = std::move(bars);
+}
+
 QCoro::Task<> RecordedMarketDataSource::produce(std::shared_ptr<State> state, LiveSimKit::MarketReplayRequest request,
                                                 LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> stream,
                                                 Concurrency::CancellationToken token) {
@@ -90,6 +97,9 @@ QCoro::Task<> RecordedMarketDataSource::produce(std::shared_ptr<State> state, Li
             co_return;
         }
         auto candles = LiveSimStudioKit::buildRecordedCandles(*quotes, request.timeframe, state->zone);
+        if (const auto opening = state->openingBars.find(symbol); opening != state->openingBars.end()) {
+            candles = LiveSimStudioKit::withOpeningBars(opening->second, std::move(candles));
+        }
         auto built = state->builder->buildSnapshot(symbol, request.timeframe, std::move(candles), state->config);
         for (auto& snapshot : built) {
             if (snapshot.timestamp >= start && snapshot.timestamp <= end) {

@@ -7,7 +7,10 @@
 // snapshot builder make that symbol's snapshots, keeps those stamped within
 // the window, merges the symbols by time with a stable sort (equal times keep
 // the request's symbol order) and releases them one by one. No bars before
-// the window are loaded for warm-up.
+// the window are loaded for warm-up, but a symbol may be given the bars of its
+// session before the recording (setOpeningBars): they go in front of its
+// recorded bars, so the opening range and the VWAP count from the open, and
+// are never released themselves.
 //
 // Pacing and controls:
 // - With a speed above 0 the replay clock waits the gap to the previous bar
@@ -36,6 +39,8 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvak {
 
@@ -57,6 +62,10 @@ public:
     void stop() override;
 
     bool isPaused() const;
+
+    // The day's bars of `symbol` from the open up to the recording's start,
+    // in time order; set before snapshots() is asked for.
+    void setOpeningBars(const std::string& symbol, std::vector<SignalKit::Candle> bars);
 
 private:
     struct State;

@@ -185,7 +185,7 @@ void MetricsPanelView::rebuild() {
     for (const auto& row : rows) {
         std::vector<PeloxPatternKit::WidgetStatItem> stats;
         for (const auto& figure : LiveSimStudioKit::presetWidgetStats(row.metrics, locale)) {
-            stats.push_back({figure.label, figure.value.value_or("")});
+            stats.push_back({figure.label, figure.value.value_or("\u2014")});
         }
         const bool wide = brick == PeloxPatternKit::WidgetBrick::medium || brick == PeloxPatternKit::WidgetBrick::fullRow;
         auto* widget = new PeloxPatternKit::SummaryWidget(

@@ -72,4 +72,20 @@ QString recordedSessionLabel(const OptionsDataKit::CaptureSession& session) {
     return start + QStringLiteral(" – ") + sessionTimeText(*session.endedTs) + QStringLiteral(" ET");
 }
 
+QString sessionLevelsFromRecordingText(Clock::Instant recordingStart) {
+    const QString time = QLocale().toString(inNewYork(recordingStart).time(), QLocale::ShortFormat);
+    return QStringLiteral("Opening range and VWAP start at the recording (%1 ET): the day's bars before it are not "
+                          "available.")
+        .arg(time);
+}
+
+QString recordedChartWaitingText(const std::optional<OptionsDataKit::CaptureSession>& session,
+                                 const std::string& symbol) {
+    if (!session) {
+        return QStringLiteral("Choose a recorded session; Start plays it here.");
+    }
+    return QStringLiteral("Start plays the recording %1 of %2.")
+        .arg(recordedSessionLabel(*session), QString::fromStdString(symbol));
+}
+
 } // namespace Corvak::StudioTexts

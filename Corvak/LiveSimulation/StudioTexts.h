@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace Corvak::StudioTexts {
@@ -42,5 +43,16 @@ QString abSummaryText(const LiveSimStudioKit::PathClearanceABResult& result);
 // time in the user's locale, joined by an en dash, or "Mar 5, 9:30 AM ET –
 // Live" for a capture that is still running.
 QString recordedSessionLabel(const OptionsDataKit::CaptureSession& session);
+
+// Why a recorded run's session levels start late: "Opening range and VWAP
+// start at the recording (10:12 AM ET): the day's bars before it are not
+// available." The time is New York's, in the user's locale.
+QString sessionLevelsFromRecordingText(Clock::Instant recordingStart);
+
+// What the chart says while Recorded mode waits for Start: "Start plays the
+// recording Mar 5, 9:30 AM – Mar 5, 4:00 PM ET of SPY.", or, with no
+// recording chosen, "Choose a recorded session; Start plays it here."
+QString recordedChartWaitingText(const std::optional<OptionsDataKit::CaptureSession>& session,
+                                 const std::string& symbol);
 
 } // namespace Corvak::StudioTexts

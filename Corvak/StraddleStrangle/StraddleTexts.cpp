@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace Corvak::StraddleTexts {
@@ -72,11 +74,28 @@ QString profitFactorText(double profitFactor) {
 }
 
 QString periodText(const StraddleKit::StraddleBacktestResults& results) {
-    if (results.equityCurve.empty())
+    // The equity curve's first point is a trade's exit when the first bar
+    // traded, so the period also reaches back to every entry and on to every
+    // leg's exit: no trade lies outside the period shown.
+    std::optional<Clock::Instant> first;
+    std::optional<Clock::Instant> last;
+    const auto include = [&](Clock::Instant at) {
+        first = first ? std::min(*first, at) : at;
+        last = last ? std::max(*last, at) : at;
+    };
+    for (const auto& point : results.equityCurve)
+        include(point.date);
+    for (const auto& trade : results.trades) {
+        include(trade.entryDate);
+        for (const auto& exit : {trade.callExitDate, trade.putExitDate}) {
+            if (exit)
+                include(*exit);
+        }
+    }
+    if (!first)
         return {};
     namespace Shown = PeloxDesignSystem::DisplayFormat;
-    return Shown::date(results.equityCurve.front().date, Shown::marketZone()) + QStringLiteral(" – ") +
-           Shown::date(results.equityCurve.back().date, Shown::marketZone());
+    return Shown::date(*first, Shown::marketZone()) + QStringLiteral(" – ") + Shown::date(*last, Shown::marketZone());
 }
 
 std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m, const QString& period) {

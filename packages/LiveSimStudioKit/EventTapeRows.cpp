@@ -1,6 +1,7 @@
 #include "LiveSimStudioKit/EventTapeRows.h"
 
 #include "LiveSimStudioKit/CandlestickChartModel.h"
+#include "LiveSimStudioKit/PresetMetricsTexts.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
 #include "platform/Coding/NumberText.h"
 
@@ -119,7 +120,7 @@ void metricsRows(const LiveSimKit::SimMetrics& metrics, Table& table) {
     table.add("Cash", formatCurrencyWhole(metrics.cash, locale));
     table.amount("Realized P&L", metrics.realizedPnL);
     table.amount("Unrealized P&L", metrics.unrealizedPnL);
-    table.add("Win Rate", formatWholePercent(metrics.winRate, locale));
+    table.add("Win Rate", winRateFigure(metrics, locale).value_or("\u2014"));
     table.add("Wins / Losses", std::to_string(metrics.wins) + " / " + std::to_string(metrics.losses));
     table.add("Total Trades", std::to_string(metrics.totalTrades));
     table.add("Open Positions", std::to_string(metrics.openPositions));
@@ -206,6 +207,43 @@ EventDetails eventDetails(const LiveSimKit::SimEvent& event, const TapeTextConte
 
 std::string eventCountText(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " event" : " events");
+}
+
+bool isTradingEvent(LiveSimKit::SimEventKind kind) {
+    using LiveSimKit::SimEventKind;
+    switch (kind) {
+    case SimEventKind::snapshot:
+    case SimEventKind::positionUpdated:
+    case SimEventKind::metricsUpdated:
+        return false;
+    case SimEventKind::signal:
+    case SimEventKind::orderPlaced:
+    case SimEventKind::orderCancelled:
+    case SimEventKind::fill:
+    case SimEventKind::positionOpened:
+    case SimEventKind::positionClosed:
+    case SimEventKind::riskBreach:
+    case SimEventKind::annotation:
+        break;
+    }
+    return true;
+}
+
+std::string tapeCountText(TapeFilter filter, std::size_t shown, std::int64_t matching, std::int64_t total,
+                          const CardGridKit::NumberLocale& locale) {
+    const auto count = [&](std::int64_t n) { return locale.number(static_cast<double>(n), 0); };
+    const auto shownCount = static_cast<std::int64_t>(shown);
+    // A filter that hides nothing goes unmentioned.
+    if (filter == TapeFilter::all || matching >= total) {
+        if (shownCount >= total) {
+            return count(total) + (total == 1 ? " event" : " events");
+        }
+        return "Showing last " + count(shownCount) + " of " + count(total) + " events";
+    }
+    const std::string kept = shownCount >= matching
+                                 ? count(matching) + (matching == 1 ? " trading event" : " trading events")
+                                 : "Last " + count(shownCount) + " of " + count(matching) + " trading events";
+    return kept + " · " + count(total) + " in all";
 }
 
 std::string capitalizedWord(std::string_view raw) {

@@ -68,6 +68,23 @@ EventDetails eventDetails(const LiveSimKit::SimEvent& event, const TapeTextConte
 // "1 event", "0 events", "12 events".
 std::string eventCountText(std::size_t count);
 
+// Whether an event is the trader's business: a signal, an order placed or
+// cancelled, a fill, a position opened or closed, a risk breach or a note.
+// Each bar's tick, the metrics after it and an open position's mark to
+// market are the run's bookkeeping.
+bool isTradingEvent(LiveSimKit::SimEventKind kind);
+
+// Which events the tape lists: by default the trading events, on request all.
+enum class TapeFilter { trading, all };
+
+// What the count above the tape counts: "3 trading events · 821 in all",
+// "Last 500 of 612 trading events · 9,140 in all", "821 events" or
+// "Showing last 500 of 821 events". `shown` is the rows listed, `matching`
+// the run's events the filter lets through and `total` all of the run's; a
+// filter that hides nothing is not mentioned.
+std::string tapeCountText(TapeFilter filter, std::size_t shown, std::int64_t matching, std::int64_t total,
+                          const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+
 // A raw enumeration value with its first letter upper-cased and every other
 // letter lower-cased: "meanReversion" -> "Meanreversion", "long" -> "Long".
 std::string capitalizedWord(std::string_view raw);

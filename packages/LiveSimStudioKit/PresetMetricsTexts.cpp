@@ -26,6 +26,13 @@ double returnOnCapital(double equity, double startingCapital) {
     return (equity - startingCapital) / startingCapital;
 }
 
+std::optional<std::string> winRateFigure(const LiveSimKit::SimMetrics& metrics, const CardGridKit::NumberLocale& locale) {
+    if (metrics.closedPositions <= 0) {
+        return std::nullopt;
+    }
+    return formatWholePercent(metrics.winRate, locale);
+}
+
 namespace {
 
 MarketTone toneOf(double value) {
@@ -53,7 +60,7 @@ std::vector<MetricsFigure> metricsStripFigures(const LiveSimKit::SimMetrics& met
         figures.push_back({"Unrealized", formatSignedCurrency(metrics.unrealizedPnL, locale), toneOf(metrics.unrealizedPnL)});
     figures.push_back({"Costs", formatSignedCurrency(-metrics.totalCommissions, locale), std::nullopt});
     figures.push_back({"Return", formatSignedPercent(2, ret, locale), toneOf(ret)});
-    figures.push_back({"Win Rate", formatWholePercent(metrics.winRate, locale), std::nullopt});
+    figures.push_back({"Win Rate", winRateFigure(metrics, locale), std::nullopt});
     figures.push_back({"W/L", std::to_string(metrics.wins) + "/" + std::to_string(metrics.losses), std::nullopt});
     return figures;
 }
@@ -74,7 +81,7 @@ std::vector<MetricsFigure> presetWidgetStats(const LiveSimKit::SimMetrics& metri
         {"Equity", formatCompactCurrency(metrics.equity, locale), std::nullopt},
         {"Realized P&L", formatSignedCurrency(metrics.realizedPnL, locale), std::nullopt},
         {"Costs", formatSignedCurrency(-metrics.totalCommissions, locale), std::nullopt},
-        {"Win rate", formatWholePercent(metrics.winRate, locale), std::nullopt},
+        {"Win rate", winRateFigure(metrics, locale), std::nullopt},
         {"Trades", std::to_string(metrics.totalTrades), std::nullopt},
     };
 }
@@ -110,7 +117,7 @@ std::string portfolioMetricsText(const PresetMetricsRow& row, double startingCap
         "Trades: " + std::to_string(m.totalTrades),
         "Wins: " + std::to_string(m.wins),
         "Losses: " + std::to_string(m.losses),
-        "Win Rate: " + SignalKit::fixedText(m.winRate * 100.0, 1) + "%",
+        "Win Rate: " + (m.closedPositions > 0 ? SignalKit::fixedText(m.winRate * 100.0, 1) + "%" : std::string("\u2014")),
         "Commissions: " + formatCurrency(m.totalCommissions, locale),
         "Definitions: Realized = closed trades only; Unrealized = open positions marked to current premium/price.",
     };

@@ -26,6 +26,10 @@ std::vector<PresetMetricsRow> presetMetricsRows(const std::map<SignalKit::Uuid, 
 // (equity − capital) / capital; exactly 0 on a zero capital.
 double returnOnCapital(double equity, double startingCapital);
 
+// The win rate over the closed trades; absent before the first one closes,
+// so that no trades never read as "0%".
+std::optional<std::string> winRateFigure(const LiveSimKit::SimMetrics& metrics, const CardGridKit::NumberLocale& locale);
+
 // One labelled figure of the strip; an absent value is the "—" placeholder.
 struct MetricsFigure {
     std::string label;

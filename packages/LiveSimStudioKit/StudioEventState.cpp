@@ -1,5 +1,7 @@
 #include "LiveSimStudioKit/StudioEventState.h"
 
+#include "LiveSimStudioKit/EventTapeRows.h"
+
 #include "signals/text/FixedText.h"
 
 #include <algorithm>
@@ -29,34 +31,35 @@ std::string lowerCased(std::string text) {
 
 } // namespace
 
+namespace {
+
+// "1 fill", "3 fills".
+std::string counted(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+} // namespace
+
 std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount,
                                std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount) {
     const auto latest = snapshot.candleSeries.latest();
     const double close = latest ? latest->close : 0.0;
-    std::string tag = "◆Range";
+    // Where the price stands among the day's levels, the furthest level first.
+    std::string level = "inside the opening range";
     if (snapshot.pdh && close > *snapshot.pdh) {
-        tag = "▲PDH";
+        level = "above the previous day's high";
     } else if (snapshot.pdl && close < *snapshot.pdl) {
-        tag = "▼PDL";
+        level = "below the previous day's low";
     } else if (close > snapshot.orh) {
-        tag = "▲ORH";
+        level = "above the opening range";
     } else if (close < snapshot.orl) {
-        tag = "▼ORL";
+        level = "below the opening range";
     }
-    std::string text = "Bar ";
-    text += std::to_string(snapshotCount);
-    text += " | ";
-    text += SignalKit::fixedText(close, 2);
-    text += snapshot.vwap < close ? " ↑VWAP(" : " ↓VWAP(";
-    text += SignalKit::fixedText(snapshot.vwap, 2);
-    text += ") | ";
-    text += tag;
-    text += " | Sig:";
-    text += std::to_string(signalCount);
-    text += " Ord:";
-    text += std::to_string(orderCount);
-    text += " Fill:";
-    text += std::to_string(fillCount);
+    const char* side = snapshot.vwap < close ? ", above VWAP " : snapshot.vwap > close ? ", below VWAP " : ", at VWAP ";
+    std::string text = "Bar " + std::to_string(snapshotCount) + " · " + SignalKit::fixedText(close, 2) + side +
+                       SignalKit::fixedText(snapshot.vwap, 2) + ", " + level + " · " +
+                       counted(signalCount, "signal", "signals") + ", " + counted(orderCount, "order", "orders") +
+                       ", " + counted(fillCount, "fill", "fills");
     return text;
 }
 
@@ -126,9 +129,19 @@ unsigned StudioEventState::apply(const LiveSimKit::SimEvent& event,
     using LiveSimKit::SimEventKind;
     unsigned changes = countersChanged | tapeChanged;
     eventCount_ += 1;
+    runEventCount_ += 1;
     tape_.push_back(event);
     while (tape_.size() > maxTapeEventCount) {
         tape_.pop_front();
+    }
+    // The trading events keep a tape of their own, so a fill is not pushed
+    // off the tape by the ticks and metrics that follow it.
+    if (isTradingEvent(event.kind)) {
+        runTradingEventCount_ += 1;
+        tradingTape_.push_back(event);
+        while (tradingTape_.size() > maxTapeEventCount) {
+            tradingTape_.pop_front();
+        }
     }
     if (!selectedEventID_) {
         selectedEventID_ = event.id;
@@ -204,6 +217,9 @@ unsigned StudioEventState::resetGates(const std::vector<LiveSimKit::StrategyPres
 
 unsigned StudioEventState::resetRun(bool preserveClosedPositions) {
     tape_.clear();
+    tradingTape_.clear();
+    runEventCount_ = 0;
+    runTradingEventCount_ = 0;
     selectedEventID_.reset();
     metrics_.clear();
     positions_.clear();

@@ -5,8 +5,9 @@
 // preset with its position and orders, and the status line.
 //
 // apply() takes one event, in stream order, and says which groups changed:
-// 1. the event counts and goes onto the tape (at most 500, oldest dropped);
-//    the first event of a run selects itself;
+// 1. the event counts and goes onto the tape (at most 500, oldest dropped),
+//    and a trading event (EventTapeRows.h) onto the trading tape too (at most
+//    500 of them); the first event of a run selects itself;
 // 2. a snapshot counts, becomes the chart's candles (its last 2,000, a view
 //    of the snapshot's own storage), the status line and the chart lines, and
 //    marks the "stream" gate of every selected preset;
@@ -59,7 +60,8 @@ struct SimulationStatusMessage {
     bool operator==(const SimulationStatusMessage&) const = default;
 };
 
-// "Bar 12 | 512.34 ↑VWAP(511.80) | ◆Range | Sig:1 Ord:1 Fill:0".
+// The status line of a bar, in a trader's words: "Bar 12 · 512.34, above
+// VWAP 511.80, inside the opening range · 1 signal, 1 order, 0 fills".
 std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount,
                                std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount);
 
@@ -126,6 +128,12 @@ public:
     std::int64_t orderCount() const { return orderCount_; }
     std::int64_t fillCount() const { return fillCount_; }
     const std::deque<LiveSimKit::SimEvent>& tapeEvents() const { return tape_; }
+    // The run's trading events only, oldest first.
+    const std::deque<LiveSimKit::SimEvent>& tradingEvents() const { return tradingTape_; }
+    // How many events, and trading events, this run has had: the tapes keep
+    // the last 500 of them.
+    std::int64_t runEventCount() const { return runEventCount_; }
+    std::int64_t runTradingEventCount() const { return runTradingEventCount_; }
     const std::optional<SignalKit::Uuid>& selectedEventID() const { return selectedEventID_; }
     const std::map<SignalKit::Uuid, LiveSimKit::SimMetrics>& metricsByPreset() const { return metrics_; }
     const std::map<SignalKit::Uuid, std::vector<GateState>>& gateStatesByPreset() const { return gates_; }
@@ -161,6 +169,9 @@ private:
     std::int64_t orderCount_ = 0;
     std::int64_t fillCount_ = 0;
     std::deque<LiveSimKit::SimEvent> tape_;
+    std::deque<LiveSimKit::SimEvent> tradingTape_;
+    std::int64_t runEventCount_ = 0;
+    std::int64_t runTradingEventCount_ = 0;
     std::optional<SignalKit::Uuid> selectedEventID_;
     std::map<SignalKit::Uuid, LiveSimKit::SimMetrics> metrics_;
     std::map<SignalKit::Uuid, std::vector<GateState>> gates_;

@@ -1,5 +1,7 @@
 #include "LiveSimStudioKit/StudioStatusRows.h"
 
+#include <algorithm>
+
 namespace LiveSimStudioKit {
 
 std::vector<StudioStatusRow> studioStatusRows(const StudioStatusInputs& inputs) {
@@ -11,6 +13,9 @@ std::vector<StudioStatusRow> studioStatusRows(const StudioStatusInputs& inputs) 
     if (inputs.historicalMode && inputs.lastRunRangeText && inputs.lastRunRangeText != inputs.effectiveRangeText) {
         rows.push_back(
             {StudioStatusRow::Kind::lastRange, "Last executed range: " + *inputs.lastRunRangeText, std::nullopt});
+    }
+    if (inputs.sessionLevelsNote) {
+        rows.push_back({StudioStatusRow::Kind::sessionLevels, *inputs.sessionLevelsNote, std::nullopt});
     }
     if (inputs.isInitializing) {
         rows.push_back({StudioStatusRow::Kind::initializing, inputs.initializationStatus, std::nullopt});
@@ -27,7 +32,38 @@ std::vector<StudioStatusRow> studioStatusRows(const StudioStatusInputs& inputs) 
 }
 
 bool showsStatusBlock(const StudioStatusInputs& inputs) {
-    return inputs.isInitializing || inputs.status.has_value() || inputs.quotePause.has_value();
+    return inputs.isInitializing || inputs.status.has_value() || inputs.quotePause.has_value() ||
+           inputs.sessionLevelsNote.has_value();
+}
+
+RangeAtNow rangeUpToNow(TradingRange range, Clock::Instant now) {
+    if (range.start > now) {
+        return {range, RangeAtNow::Reach::future};
+    }
+    if (range.end > now) {
+        return {{range.start, now}, RangeAtNow::Reach::reachesNow};
+    }
+    return {range, RangeAtNow::Reach::past};
+}
+
+std::string rangeReachNote(RangeAtNow::Reach reach) {
+    switch (reach) {
+    case RangeAtNow::Reach::reachesNow:
+        return " (to now: the rest of the session has not traded yet)";
+    case RangeAtNow::Reach::future:
+        return " (not started yet: no bars exist for it)";
+    case RangeAtNow::Reach::past:
+        break;
+    }
+    return {};
+}
+
+std::optional<TradingRange> executedRange(TradingRange given, std::optional<Clock::Instant> firstBar,
+                                          std::optional<Clock::Instant> lastBar) {
+    if (!firstBar || !lastBar) {
+        return std::nullopt;
+    }
+    return TradingRange{std::clamp(*firstBar, given.start, given.end), std::clamp(*lastBar, given.start, given.end)};
 }
 
 std::string spokenStatusText(const SimulationStatusMessage& status) {

@@ -25,7 +25,8 @@ double TradesSheetSummary::winRate() const {
 std::vector<std::pair<std::string, std::string>> TradesSheetSummary::stats(
     const CardGridKit::NumberLocale& locale) const {
     return {{"Total P&L", formatSignedCurrency(totalPnL, locale)},
-            {"Win rate", formatWholePercent(winRate(), locale)},
+            // Without a closed trade there is no rate to show, not a rate of 0.
+            {"Win rate", trades > 0 ? formatWholePercent(winRate(), locale) : std::string("\u2014")},
             {"Trades", std::to_string(trades)}};
 }
 

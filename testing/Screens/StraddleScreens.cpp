@@ -89,6 +89,10 @@ void registerStraddleScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("straddle-config"), size, straddleTab(Section::config, false));
     screens.add(QStringLiteral("straddle-live"), size, straddleTab(Section::live, false));
     screens.add(QStringLiteral("main-straddleStrangle"), ScreenRegistry::mainWindowSize, straddleSection);
+    // A main window 1280 wide, where the boards lay out their cards anew.
+    const QSize wide{1280, size.height()};
+    screens.add(QStringLiteral("straddle-live-1280"), wide, straddleTab(Section::live, false));
+    screens.add(QStringLiteral("straddle-results-1280"), wide, straddleTab(Section::results, true));
 }
 
 } // namespace Screens

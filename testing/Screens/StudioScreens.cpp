@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace Screens {
 
@@ -136,9 +137,13 @@ std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture) {
 }
 
 // The Live Simulation section after the run, its inspector on `tab`.
-std::unique_ptr<QWidget> studioWorkspace(ScreenFixture& fixture, LiveSimStudioKit::LiveSimInspectorTab tab) {
+std::unique_ptr<QWidget> studioWorkspace(ScreenFixture& fixture, LiveSimStudioKit::LiveSimInspectorTab tab,
+                                         std::optional<LiveSimKit::LiveSimMode> switchTo = std::nullopt) {
     auto owner = std::make_unique<QObject>();
     auto* studio = historicalStudio(fixture, owner.get());
+    if (switchTo) {
+        studio->setMode(*switchTo);
+    }
     auto* store = new Corvak::FeatureStateStore(owner.get());
     // The owner keeps the studio; the store only shares it with the view.
     store->setLiveSimulation(std::shared_ptr<Corvak::LiveSimulationStudioViewModel>(studio, [](auto*) {}));
@@ -212,6 +217,23 @@ void registerStudioScreens(ScreenRegistry& screens) {
     for (const auto tab : {Tab::config, Tab::metrics, Tab::trades, Tab::checklist, Tab::events}) {
         screens.add(QStringLiteral("studio-inspector-") + QString::fromUtf8(LiveSimStudioKit::rawValue(tab).data()),
                     studioSize, [tab](ScreenFixture& f) { return studioWorkspace(f, tab); });
+    }
+    // The studio as the main window holds it beside its sidebar, at a window
+    // 1240 and 1280 wide.
+    for (const int window : {1240, 1280}) {
+        const QSize inMain{window - 224, 730};
+        const QString suffix = QStringLiteral("-in-main-%1").arg(window);
+        screens.add(QStringLiteral("studio-workspace") + suffix, inMain,
+                    [](ScreenFixture& f) { return studioWorkspace(f, Tab::config); });
+        // Recorded mode chosen after the run, before Start.
+        screens.add(QStringLiteral("studio-workspace-recorded") + suffix, inMain, [](ScreenFixture& f) {
+            return studioWorkspace(f, Tab::config, LiveSimKit::LiveSimMode::recorded);
+        });
+        for (const auto tab : {Tab::metrics, Tab::events}) {
+            screens.add(QStringLiteral("studio-inspector-") + QString::fromUtf8(LiveSimStudioKit::rawValue(tab).data()) +
+                            suffix,
+                        inMain, [tab](ScreenFixture& f) { return studioWorkspace(f, tab); });
+        }
     }
     // Tall enough for the results under the set-up, as the sheet opens over the studio.
     screens.add(QStringLiteral("studio-optimization"), {1240, 900}, studioOptimization);

@@ -5,6 +5,7 @@
 #include "Corvak/LiveSimulation/EventTapeView.h"
 #include "LiveSimulationTestSupport.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
@@ -190,6 +191,33 @@ TEST(EventTapeViewTest, OpeningARowSelectsItsEventInTheStudioAndClosesTheOther) 
     studio->selectEvent(events[0].id);
     EXPECT_TRUE(view.model()->isExpanded(3));
     EXPECT_FALSE(view.model()->isExpanded(2));
+}
+
+TEST(EventTapeViewTest, TheTapeListsTheTradingEventsUntilShowAllIsChosen) {
+    StudioHarness harness;
+    auto studio = harness.studio();
+    auto tick = note(1);
+    tick.kind = LiveSimKit::SimEventKind::snapshot;
+    auto metrics = note(2);
+    metrics.kind = LiveSimKit::SimEventKind::metricsUpdated;
+    const auto trade = note(3);
+    for (const auto& event : {tick, metrics, trade}) {
+        studio->handleEvent(event);
+    }
+    EventTapeView view;
+    view.bind(studio.get());
+    ASSERT_EQ(view.model()->rowCount(), 1);
+    EXPECT_EQ(view.model()->event(0).id, trade.id);
+    EXPECT_EQ(countText(view), QStringLiteral("1 trading event \u00b7 3 in all"));
+
+    auto* showAll = view.findChild<QAbstractButton*>(QStringLiteral("eventTapeShowAll"));
+    ASSERT_TRUE(showAll);
+    showAll->click();
+    EXPECT_TRUE(view.showsAllEvents());
+    EXPECT_EQ(view.model()->rowCount(), 3);
+    EXPECT_EQ(countText(view), QStringLiteral("3 events"));
+    showAll->click();
+    EXPECT_EQ(view.model()->rowCount(), 1);
 }
 
 } // namespace

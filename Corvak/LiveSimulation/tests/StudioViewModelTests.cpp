@@ -159,6 +159,10 @@ TEST(StudioInputsTest, DerivedValuesFollowTheInputs) {
     studio->setMode(LiveSimMode::historical);
     studio->setHistoricalStartDate(newYork(3, 8, 10, 0)); // Saturday
     studio->setHistoricalEndDate(newYork(3, 10, 10, 0));  // Monday
+    // Monday noon: the afternoon's bars do not exist yet.
+    EXPECT_EQ(studio->effectiveRangeText(), "Mar 10, 2025 9:30 AM ET → Mar 10, 2025 12:00 PM ET (to now: the rest of "
+                                            "the session has not traded yet)");
+    h.time.set(newYork(3, 10, 16, 30));
     EXPECT_EQ(studio->effectiveRangeText(), "Mar 10, 2025 9:30 AM ET → Mar 10, 2025 4:00 PM ET");
     studio->setHistoricalEndDate(newYork(3, 9, 10, 0));
     EXPECT_FALSE(studio->effectiveRangeText());
@@ -198,7 +202,7 @@ TEST(StudioRunTest, AHistoricalRunEndToEnd) {
     const auto& marks = events.chartAnnotations();
     EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const auto& m) { return m.label.starts_with("ENTRY"); }));
     EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const auto& m) { return m.label.starts_with("EXIT"); }));
-    EXPECT_TRUE(studio->statusText().startsWith("Bar 390 | ")) << studio->statusText().toStdString();
+    EXPECT_TRUE(studio->statusText().startsWith("Bar 390 · ")) << studio->statusText().toStdString();
 
     ASSERT_TRUE(studio->lastHistoricalRunContext());
     const auto& context = *studio->lastHistoricalRunContext();
@@ -374,6 +378,120 @@ TEST(StudioRunTest, RecordedRunsOverACaptureSession) {
     studio->setSelectedRecordedSessionID(std::nullopt);
     studio->start();
     EXPECT_EQ(studio->statusText(), "Select a recorded session");
+}
+
+namespace {
+
+// The last bar's snapshot the tape holds.
+std::optional<SignalKit::MarketStateSnapshot> lastSnapshot(const LiveSimulationStudioViewModel& studio) {
+    const auto& tape = studio.events().tapeEvents();
+    for (auto event = tape.rbegin(); event != tape.rend(); ++event) {
+        if (event->kind == LiveSimKit::SimEventKind::snapshot && event->snapshot) {
+            return event->snapshot;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(StudioRunTest, ARecordingThatStartsAfterTheOpenTakesItsSessionLevelsFromTheDaysBars) {
+    // The capture ran from 10:00 to 10:30 with SPY rising from 540 to 558;
+    // the session had opened at 9:30 near 600 on heavy volume.
+    StudioHarness h(newYork(3, 10, 9, 59));
+    OptionsDataKit::CaptureSessionStore captures(h.capture.database, h.time);
+    const auto capture = captures.createSession({}, "1.0", "1", std::nullopt).value();
+    ASSERT_TRUE(captures.endSession(capture.id, Clock::toEpochMilliseconds(newYork(3, 10, 10, 30))));
+    h.capture.addQuotes("SPY", newYork(3, 10, 10, 0), 180, 10, 540);
+    auto opening = minuteBars(newYork(3, 10, 9, 30), 30, 600, {-0.1});
+    for (auto& bar : opening) {
+        bar.volume = 50000;
+    }
+    h.candles->bars["SPY"] = opening;
+    h.time.set(newYork(3, 10, 12, 0));
+
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::recorded);
+    ASSERT_TRUE(Testing::waitUntil([&] { return studio->selectedRecordedSession().has_value(); }));
+    studio->setReplaySpeed(60);
+    studio->start();
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    EXPECT_EQ(studio->events().snapshotCount(), 30) << "the day's earlier bars are not replayed";
+    auto last = lastSnapshot(*studio);
+    ASSERT_TRUE(last);
+    EXPECT_GE(last->orh, 600.0) << "the opening range is the session's, not the recording's";
+    EXPECT_GT(last->vwap, 590.0) << "the VWAP counts the heavy volume before the recording";
+    EXPECT_FALSE(studio->sessionLevelsNote());
+
+    // Without the day's bars the levels start at the recording, and the screen says so.
+    h.candles->failing.insert("SPY");
+    studio->start();
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    last = lastSnapshot(*studio);
+    ASSERT_TRUE(last);
+    EXPECT_LT(last->orh, 560.0);
+    EXPECT_LT(last->vwap, 560.0);
+    ASSERT_TRUE(studio->sessionLevelsNote());
+    EXPECT_TRUE(studio->sessionLevelsNote()->startsWith("Opening range and VWAP start at the recording ("))
+        << studio->sessionLevelsNote()->toStdString();
+}
+
+TEST(StudioRunTest, BeforeStartRecordedModeShowsNoBarsOfAnotherRunAndSaysWhatStartPlays) {
+    StudioHarness h(newYork(3, 10, 9, 59));
+    OptionsDataKit::CaptureSessionStore captures(h.capture.database, h.time);
+    const auto capture = captures.createSession({}, "1.0", "1", std::nullopt).value();
+    ASSERT_TRUE(captures.endSession(capture.id, Clock::toEpochMilliseconds(newYork(3, 10, 10, 30))));
+    h.capture.addQuotes("SPY", newYork(3, 10, 10, 0), 180, 10, 540);
+    h.time.set(newYork(3, 11, 12, 0));
+    h.candles->bars["SPY"] = fridayAndMonday();
+
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setHistoricalStartDate(newYork(3, 7, 9, 30));
+    studio->setHistoricalEndDate(newYork(3, 7, 16, 0));
+    studio->setReplaySpeed(60);
+    studio->start();
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    ASSERT_FALSE(studio->events().candles().empty());
+    EXPECT_TRUE(studio->chartMatchesSelection());
+
+    studio->setMode(LiveSimMode::recorded);
+    ASSERT_TRUE(Testing::waitUntil([&] { return studio->selectedRecordedSession().has_value(); }));
+    EXPECT_FALSE(studio->chartMatchesSelection()) << "Friday's bars are no part of the recording";
+    EXPECT_TRUE(studio->chartWaitingText().startsWith(QStringLiteral("Start plays the recording ")))
+        << studio->chartWaitingText().toStdString();
+    EXPECT_TRUE(studio->chartWaitingText().endsWith(QStringLiteral(" of SPY.")));
+    studio->setSelectedRecordedSessionID(std::nullopt);
+    EXPECT_EQ(studio->chartWaitingText(), QStringLiteral("Choose a recorded session; Start plays it here."));
+
+    studio->setMode(LiveSimMode::historical);
+    EXPECT_TRUE(studio->chartMatchesSelection()) << "back in its own mode the run's chart shows again";
+}
+
+TEST(StudioRunTest, AHistoricalRunOfTodayReportsTheBarsItRanAndNotTheRestOfTheSession) {
+    // Monday 10 March, 3:09 PM: the bars up to 3:08 PM exist.
+    StudioHarness h(newYork(3, 10, 15, 9));
+    h.candles->bars["SPY"] = minuteBars(newYork(3, 10, 9, 30), 339, 540);
+    h.candles->gate = LiveSimKit::makeSimStream<bool>(); // the fetch waits for the test
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setHistoricalStartDate(newYork(3, 10, 9, 30));
+    studio->setHistoricalEndDate(newYork(3, 10, 16, 0));
+    ASSERT_TRUE(studio->effectiveRangeText());
+    EXPECT_EQ(*studio->effectiveRangeText(),
+              QStringLiteral("Mar 10, 2025 9:30 AM ET → Mar 10, 2025 3:09 PM ET (to now: the rest of the session has "
+                             "not traded yet)"));
+    studio->setReplaySpeed(60);
+    studio->start();
+    EXPECT_FALSE(studio->lastExecutedRange()) << "no bar has run yet";
+    // The run fetches its candles, then its source reads them again.
+    h.candles->gate->push(true);
+    h.candles->gate->push(true);
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    const auto range = studio->lastExecutedRange();
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->start, newYork(3, 10, 9, 30));
+    EXPECT_EQ(range->end, newYork(3, 10, 15, 8)) << "the last bar run, not the 4:00 PM close";
 }
 
 TEST(StudioRunTest, ForwardNeedsALiveStreamAndReplayNeedsAStoredSession) {

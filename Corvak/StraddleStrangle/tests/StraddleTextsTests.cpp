@@ -431,6 +431,33 @@ TEST_F(StraddleTextsTest, TheReturnsCardSaysThePeriodItsFiguresCover) {
               QStringLiteral("Final equity $112,340 · Jan 2, 2024 – Jun 13, 2025"));
 }
 
+TEST_F(StraddleTextsTest, ThePeriodCoversEveryTradeFromItsEntryToItsLastLegsExit) {
+    using namespace std::chrono;
+    const auto at = [](sys_days day) { return time_point_cast<Clock::Duration>(day + 15h); };
+    StraddleKit::StraddleBacktestResults results;
+    // The first trade opens on 19 January and closes on the 24th, where the
+    // curve's first point stands; the last one's put leg outlives its call.
+    StraddleKit::StraddleTrade first;
+    first.entryDate = at(2022y / January / 19);
+    first.callExitDate = at(2022y / January / 24);
+    StraddleKit::StraddleTrade last;
+    last.entryDate = at(2022y / March / 1);
+    last.callExitDate = at(2022y / March / 3);
+    last.putExitDate = at(2022y / March / 8);
+    results.trades = {first, last};
+    for (const auto day : {2022y / January / 24, 2022y / March / 3}) {
+        StraddleKit::StraddleEquityPoint point;
+        point.date = at(day);
+        results.equityCurve.push_back(point);
+    }
+    EXPECT_EQ(StraddleTexts::periodText(results), QStringLiteral("Jan 19, 2022 – Mar 8, 2022"));
+    // Skipped bars before the first trade count from the first of them.
+    StraddleKit::StraddleEquityPoint skipped;
+    skipped.date = at(2022y / January / 14);
+    results.equityCurve.insert(results.equityCurve.begin(), skipped);
+    EXPECT_EQ(StraddleTexts::periodText(results), QStringLiteral("Jan 14, 2022 – Mar 8, 2022"));
+}
+
 TEST_F(StraddleTextsTest, TrendPointsThinLongCurvesAndAlwaysEndOnTheLastPoint) {
     const auto curveOf = [](std::size_t n) {
         std::vector<StraddleKit::StraddleEquityPoint> curve(n);

@@ -1,7 +1,10 @@
 #include "LiveSimStudioKit/StudioEventState.h"
+#include "LiveSimStudioKit/EventTapeRows.h"
 #include "StudioFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace LiveSimStudioKit;
 using namespace StudioFixtures;
@@ -158,13 +161,13 @@ TEST_F(EventStateTest, SnapshotsDriveTheChartTheStatusAndTheStreamGates) {
     state.apply(first, {});
     EXPECT_EQ(state.candles().size(), 0u);
     EXPECT_TRUE(state.chartOverlays().empty());
-    EXPECT_EQ(state.status()->text, "Bar 1 | 0.00 ↓VWAP(100.00) | ▼PDL | Sig:0 Ord:0 Fill:0");
+    EXPECT_EQ(state.status()->text, "Bar 1 · 0.00, below VWAP 100.00, below the previous day's low · 0 signals, 0 orders, 0 fills");
     EXPECT_FALSE(gateMet(a, 0)); // nothing selected
 
     auto level = event(SimEventKind::snapshot);
     level.snapshot = snapshot(3, 100);
     state.apply(level, {a});
-    EXPECT_EQ(state.status()->text, "Bar 2 | 100.00 ↓VWAP(100.00) | ◆Range | Sig:0 Ord:0 Fill:0");
+    EXPECT_EQ(state.status()->text, "Bar 2 · 100.00, at VWAP 100.00, inside the opening range · 0 signals, 0 orders, 0 fills");
     EXPECT_EQ(state.status()->kind, SimulationStatusMessage::Kind::info);
     EXPECT_TRUE(gateMet(a, 0));
     EXPECT_FALSE(gateMet(b, 0));
@@ -175,11 +178,85 @@ TEST_F(EventStateTest, SnapshotsDriveTheChartTheStatusAndTheStreamGates) {
     auto breakout = event(SimEventKind::snapshot);
     breakout.snapshot = snapshot(2500, 102);
     state.apply(breakout, {a});
-    EXPECT_EQ(state.status()->text, "Bar 3 | 102.00 ↑VWAP(100.00) | ▲PDH | Sig:0 Ord:0 Fill:0");
+    EXPECT_EQ(state.status()->text, "Bar 3 · 102.00, above VWAP 100.00, above the previous day's high · 0 signals, 0 orders, 0 fills");
     ASSERT_EQ(state.candles().size(), 2000u);
     EXPECT_EQ(state.candles()[0], breakout.snapshot->candleSeries[500]);
     EXPECT_TRUE(state.candles().sharesStorageWith(breakout.snapshot->candleSeries));
     EXPECT_EQ(state.chartOverlays().size(), 4u); // VWAP, EMA20, EMA50, support
+}
+
+TEST_F(EventStateTest, TheBarsStatusLineNamesTheLevelsAndCountsInWords) {
+    struct Case {
+        double close;
+        std::int64_t signals, orders, fills;
+        const char* expected;
+    };
+    // Previous day 99 to 101, opening range 99.5 to 100.5, VWAP 100.
+    const Case cases[] = {
+        {100.8, 1, 1, 1, "Bar 7 · 100.80, above VWAP 100.00, above the opening range · 1 signal, 1 order, 1 fill"},
+        {99.2, 8, 2, 0, "Bar 7 · 99.20, below VWAP 100.00, below the opening range · 8 signals, 2 orders, 0 fills"},
+        {98.0, 0, 0, 3, "Bar 7 · 98.00, below VWAP 100.00, below the previous day's low · 0 signals, 0 orders, 3 fills"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = snapshotStatusText(snapshot(3, c.close), 7, c.signals, c.orders, c.fills);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(text.find("Sig:"), std::string::npos);
+    }
+}
+
+TEST_F(EventStateTest, TheOneFillOfARunOutlastsTheTicksAndMetricsAfterIt) {
+    auto fill = event(SimEventKind::fill);
+    state.apply(event(SimEventKind::signal), {a});
+    state.apply(fill, {a});
+    for (int i = 0; i < 410; ++i) {
+        state.apply(event(SimEventKind::snapshot), {a});
+        state.apply(event(SimEventKind::metricsUpdated), {a});
+    }
+    EXPECT_EQ(state.tapeEvents().size(), StudioEventState::maxTapeEventCount);
+    EXPECT_TRUE(std::none_of(state.tapeEvents().begin(), state.tapeEvents().end(),
+                             [&](const SimEvent& e) { return e.id == fill.id; }))
+        << "the whole tape has dropped the fill";
+    ASSERT_EQ(state.tradingEvents().size(), 2u);
+    EXPECT_EQ(state.tradingEvents().back().id, fill.id);
+    EXPECT_EQ(state.runEventCount(), 822);
+    EXPECT_EQ(state.runTradingEventCount(), 2);
+    state.resetRun(false);
+    EXPECT_TRUE(state.tradingEvents().empty());
+    EXPECT_EQ(state.runEventCount(), 0);
+    EXPECT_EQ(state.runTradingEventCount(), 0);
+}
+
+TEST(EventTapeCount, SaysWhatTheRowsAreOfHowMany) {
+    struct Case {
+        TapeFilter filter;
+        std::size_t shown;
+        std::int64_t matching;
+        std::int64_t total;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {TapeFilter::all, 0, 0, 0, "0 events"},
+        {TapeFilter::all, 1, 1, 1, "1 event"},
+        {TapeFilter::all, 26, 26, 26, "26 events"},
+        {TapeFilter::all, 500, 821, 821, "Showing last 500 of 821 events"},
+        {TapeFilter::trading, 0, 0, 0, "0 events"},
+        {TapeFilter::trading, 4, 4, 4, "4 events"},
+        {TapeFilter::trading, 1, 1, 821, "1 trading event · 821 in all"},
+        {TapeFilter::trading, 3, 3, 821, "3 trading events · 821 in all"},
+        {TapeFilter::trading, 0, 0, 9140, "0 trading events · 9,140 in all"},
+        {TapeFilter::trading, 500, 612, 9140, "Last 500 of 612 trading events · 9,140 in all"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tapeCountText(c.filter, c.shown, c.matching, c.total), c.expected);
+    }
+    for (const auto kind : {SimEventKind::snapshot, SimEventKind::metricsUpdated, SimEventKind::positionUpdated}) {
+        EXPECT_FALSE(isTradingEvent(kind));
+    }
+    for (const auto kind : {SimEventKind::signal, SimEventKind::orderPlaced, SimEventKind::orderCancelled,
+                            SimEventKind::fill, SimEventKind::positionOpened, SimEventKind::positionClosed,
+                            SimEventKind::riskBreach, SimEventKind::annotation}) {
+        EXPECT_TRUE(isTradingEvent(kind));
+    }
 }
 
 TEST_F(EventStateTest, AResetClearsTheRunButKeepsClosedPositionsWhenAsked) {

@@ -81,6 +81,64 @@ TEST(StudioStatusRows, BlockShowsWhileInitializingOrWithAStatus) {
     EXPECT_EQ(spokenStatusText(SimulationStatusMessage::info("Export cancelled.")), "Status: Export cancelled.");
 }
 
+TEST(StudioStatusRows, ARecordedRunSaysWhereItsSessionLevelsStart) {
+    StudioStatusInputs inputs;
+    EXPECT_FALSE(showsStatusBlock(inputs));
+    inputs.sessionLevelsNote = "Opening range and VWAP start at the recording (10:12 AM ET)";
+    EXPECT_TRUE(showsStatusBlock(inputs));
+    inputs.status = SimulationStatusMessage::info("Running");
+    const auto rows = studioStatusRows(inputs);
+    EXPECT_EQ(kinds(rows), (std::vector<Kind>{Kind::sessionLevels, Kind::status}));
+    EXPECT_EQ(rows[0].text, *inputs.sessionLevelsNote);
+}
+
+TEST(StudioStatusRows, ARangeNeverClaimsBarsAfterNow) {
+    using namespace std::chrono;
+    const auto day = sys_days{year{2026} / 12 / 29};
+    const auto at = [&](int hour, int minute) { return Clock::Instant{day + hours(hour + 5) + minutes(minute)}; };
+    const TradingRange session{at(9, 30), at(16, 0)};
+    using Reach = RangeAtNow::Reach;
+    struct Case {
+        const char* name;
+        Clock::Instant now;
+        RangeAtNow expected;
+    };
+    const Case cases[] = {
+        {"after the close", at(17, 0), {session, Reach::past}},
+        {"at the close", at(16, 0), {session, Reach::past}},
+        {"during the session", at(15, 9), {{at(9, 30), at(15, 9)}, Reach::reachesNow}},
+        {"before the open", at(9, 0), {session, Reach::future}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rangeUpToNow(session, c.now), c.expected) << c.name;
+    }
+    EXPECT_EQ(rangeReachNote(Reach::past), "");
+    EXPECT_EQ(rangeReachNote(Reach::reachesNow), " (to now: the rest of the session has not traded yet)");
+    EXPECT_EQ(rangeReachNote(Reach::future), " (not started yet: no bars exist for it)");
+}
+
+TEST(StudioStatusRows, TheExecutedRangeEndsAtTheLastBarRun) {
+    using namespace std::chrono;
+    const auto day = sys_days{year{2026} / 12 / 29};
+    const auto at = [&](int hour, int minute) { return Clock::Instant{day + hours(hour + 5) + minutes(minute)}; };
+    const TradingRange session{at(9, 30), at(16, 0)};
+    struct Case {
+        const char* name;
+        std::optional<Clock::Instant> first;
+        std::optional<Clock::Instant> last;
+        std::optional<TradingRange> expected;
+    };
+    const Case cases[] = {
+        {"no bar yet", std::nullopt, std::nullopt, std::nullopt},
+        {"a run of today stopped at 3:09 PM", at(9, 30), at(15, 9), TradingRange{at(9, 30), at(15, 9)}},
+        {"the whole session", at(9, 30), at(15, 59), TradingRange{at(9, 30), at(15, 59)}},
+        {"warm-up bars before the range do not widen it", at(8, 0), at(12, 0), TradingRange{at(9, 30), at(12, 0)}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(executedRange(session, c.first, c.last), c.expected) << c.name;
+    }
+}
+
 TEST(StudioInspectorTab, RawValuesRoundTripAndRejectOthers) {
     for (const auto tab : allInspectorTabs) {
         EXPECT_EQ(inspectorTabFromRawValue(rawValue(tab)), tab);
@@ -158,7 +216,7 @@ TEST(TradesSheetSummary, TotalsWinRateAndHintOverTheClosedTrades) {
         std::string hint;
     };
     const Case cases[] = {
-        {{}, {{"Total P&L", "$0.00"}, {"Win rate", "0%"}, {"Trades", "0"}}, "0 wins · 0 losses"},
+        {{}, {{"Total P&L", "$0.00"}, {"Win rate", "\u2014"}, {"Trades", "0"}}, "0 wins · 0 losses"},
         // A trade at exactly 0 counts as a trade only; one of each stays plural.
         {{50, -20, 0}, {{"Total P&L", "+$30.00"}, {"Win rate", "33%"}, {"Trades", "3"}}, "1 wins · 1 losses"},
         // From 1,000 dollars up, in either direction, no cents.
@@ -264,6 +322,41 @@ TEST(PresetMetricsTexts, StripFiguresCarryTheirTonesAndAddUpToTheEquity) {
     const auto empty = emptyMetricsStripFigures(25000, english);
     EXPECT_EQ(empty.front(), (MetricsFigure{"Capital", "$25,000", std::nullopt}));
     EXPECT_EQ(empty.back(), (MetricsFigure{"Trades", std::nullopt, std::nullopt}));
+}
+
+TEST(PresetMetricsTexts, NoClosedTradeShowsNoWinRateRatherThanZero) {
+    auto none = metrics(100000, 0, 0, 0);
+    none.openPositions = 0;
+    auto open = none;
+    open.openPositions = 1;
+    open.totalTrades = 1;
+    const auto allLost = metrics(99800, -200, 0, 2);
+    struct Case {
+        const char* name;
+        LiveSimKit::SimMetrics m;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"no trades", none, std::nullopt},
+        {"one trade still open", open, std::nullopt},
+        {"every closed trade lost", allLost, "0%"},
+    };
+    const auto figure = [](const std::vector<MetricsFigure>& figures, const std::string& label) {
+        for (const auto& f : figures) {
+            if (f.label == label) {
+                return f.value;
+            }
+        }
+        ADD_FAILURE() << "no figure " << label;
+        return std::optional<std::string>{};
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(winRateFigure(c.m, english), c.expected) << c.name;
+        EXPECT_EQ(figure(metricsStripFigures(c.m, 100000, english), "Win Rate"), c.expected) << c.name;
+        EXPECT_EQ(figure(presetWidgetStats(c.m, english), "Win rate"), c.expected) << c.name;
+    }
+    const PresetMetricsRow row{preset(1, "Breakout"), none};
+    EXPECT_NE(portfolioMetricsText(row, 100000, english).find("Win Rate: \u2014"), std::string::npos);
 }
 
 TEST(PresetMetricsTexts, SummaryLineDropsTheTradeCountOnWideWidgets) {

@@ -10,8 +10,12 @@
 
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace PeloxPatternKit {
 
@@ -27,20 +31,49 @@ WidgetLabel* label(const QString& text, DesignTypographyRole role, WidgetLabel::
     return widget;
 }
 
+// A figure's column never narrows past what its figure can show whole: the
+// value at its smallest scale and the label's longest word. Cards narrower
+// than their figures' natural widths then shrink every value a little
+// instead of squeezing the last column down to an ellipsis.
+class FigureColumn final : public QWidget {
+public:
+    FigureColumn(WidgetLabel* value, WidgetLabel* caption, double minimumScale)
+        : m_value(value), m_caption(caption), m_minimumScale(minimumScale) {}
+
+    QSize minimumSizeHint() const override {
+        QSize size = QWidget::minimumSizeHint();
+        const QFontMetricsF valueMetrics(m_value->naturalFont());
+        double widest = valueMetrics.horizontalAdvance(m_value->text()) * m_minimumScale;
+        const QFontMetricsF captionMetrics(m_caption->naturalFont());
+        for (const QString& word : m_caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            widest = std::max(widest, captionMetrics.horizontalAdvance(word));
+        }
+        size.setWidth(std::max(size.width(), static_cast<int>(std::ceil(widest)) + 1));
+        return size;
+    }
+
+private:
+    WidgetLabel* m_value;
+    WidgetLabel* m_caption;
+    double m_minimumScale;
+};
+
 // One figure: its value over its label.
 QWidget* figureColumn(const WidgetStatItem& item) {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    constexpr double minimumScale = 0.6;
     auto* value = label(fromUtf8(item.value), DesignTypographyRole::display,
                         isPlaceholderValue(item.value) ? &DesignTheme::tertiaryText : &DesignTheme::text);
     value->setTracking(-1);
-    value->setMinimumScale(0.6);
-    layout->addWidget(value);
+    value->setMinimumScale(minimumScale);
     // A label wider than its column in a narrow card goes on to a second
     // line rather than losing its end.
-    layout->addWidget(label(fromUtf8(item.label), DesignTypographyRole::caption, &DesignTheme::secondaryText, 2));
+    auto* caption = label(fromUtf8(item.label), DesignTypographyRole::caption, &DesignTheme::secondaryText, 2);
+    auto* column = new FigureColumn(value, caption, minimumScale);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(value);
+    layout->addWidget(caption);
     layout->addStretch(1);
     return column;
 }

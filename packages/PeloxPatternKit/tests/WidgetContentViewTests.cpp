@@ -11,6 +11,7 @@
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetAllClear.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
 
 #include "SharedInterfaces/Environment.h"
 
@@ -112,6 +113,31 @@ TEST_F(WidgetContentViewTest, SummaryOpensOnlyWithoutARefreshAction) {
                                          [&] { ++refreshed; }),
                        {192, 176});
     EXPECT_EQ(find(sixth, "summaryRefresh"), nullptr);
+}
+
+TEST_F(WidgetContentViewTest, SummaryFiguresTooWideForTheirCardShrinkRatherThanLoseTheLastOne) {
+    // Two four-digit strikes beside the contract count in a regular card as
+    // wide as the straddle board makes it: the count and its label must
+    // still read whole.
+    const std::vector<WidgetStatItem> stats{
+        {"Call strike", "$5,310.5"}, {"Put strike", "$5,310.5"}, {"Contracts", "100"}};
+    for (const int width : {280, 300, 330}) {
+        auto* card = show(new SummaryWidget(stats, std::nullopt, std::nullopt, QStringLiteral("Straddle"),
+                                            WidgetBrick::regular),
+                          {width, 176});
+        card->layout()->activate();
+        QCoreApplication::processEvents();
+        int figures = 0;
+        for (auto* label : card->findChildren<WidgetLabel*>()) {
+            const QString shown = label->linesFor(label->width()).lines.join(QLatin1Char(' '));
+            EXPECT_FALSE(shown.contains(QChar(0x2026))) << width << ": " << label->text().toStdString() << " shows "
+                                                        << shown.toStdString();
+            EXPECT_LE(label->mapTo(card, QPoint(label->width(), 0)).x(), card->width()) << label->text().toStdString();
+            figures += label->text() == QStringLiteral("100") ? 1 : 0;
+        }
+        EXPECT_EQ(figures, 1);
+        delete card;
+    }
 }
 
 TEST_F(WidgetContentViewTest, QuoteAndSpotlightButtons) {
