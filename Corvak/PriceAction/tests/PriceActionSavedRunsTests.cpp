@@ -82,11 +82,6 @@ protected:
         services.marketData = marketData();
         services.clock = &clock;
         model = std::make_unique<PriceActionViewModel>(std::move(services));
-        // A run without trades is not offered for saving: first targets three
-        // times the signals' risk pay the slippage both ways, so trades open.
-        auto config = model->strategyConfig();
-        config.risk.target1RR = 3.0;
-        model->setStrategyConfig(config);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
