@@ -257,7 +257,7 @@ void ParameterOptimizationView::refresh() {
     m_bestScore->setVisible(hasBest);
     if (hasBest) {
         m_bestScore->setText(qs(Rules::bestScoreLabel(m_rule)) + QStringLiteral("  ") +
-                             qs(Rules::formatScore(m_progress->bestResult->score(m_rule))));
+                             qs(Rules::bestScoreText(*m_progress->bestResult, m_rule)));
     }
 }
 
@@ -274,10 +274,10 @@ void ParameterOptimizationView::refreshResults() {
         auto* section = formSection(tr("\u2605 Best Configuration"), QStringLiteral("optimizationBest"), m_resultsHost);
         auto* form = new QFormLayout(section);
         form->addRow(studioLabel(qs(best.combination.summary()), StudioLabelStyle::value, section));
-        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate, 1)), StudioLabelStyle::value, section));
+        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate)), StudioLabelStyle::value, section));
         form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
         form->addRow(tr("Profit Factor"),
-                     studioLabel(qs(Rules::resultProfitFactorText(best.profitFactor)), StudioLabelStyle::value, section));
+                     studioLabel(qs(Rules::resultProfitFactorText(best)), StudioLabelStyle::value, section));
         form->addRow(tr("Trades"), studioLabel(QString::number(best.totalTrades), StudioLabelStyle::value, section));
         auto* use = new QPushButton(tr("Use This Configuration"), section);
         use->setObjectName(QStringLiteral("useBestConfiguration"));
@@ -287,11 +287,21 @@ void ParameterOptimizationView::refreshResults() {
                                  section));
         m_resultsColumn->addWidget(section);
     }
-    const auto top = Rules::topOptimizationResults(m_results, m_rule);
     if (m_results.size() < 2) {
         restyleStudioLabels(m_resultsHost, theme());
         return;
     }
+    // When every combination came out alike there is no order to show: the
+    // one outcome is the best block's, and the line says why.
+    if (Rules::noSettingChangedATrade(m_results)) {
+        auto* note = studioLabel(tr(Rules::noSettingChangedText), StudioLabelStyle::secondaryCaption, m_resultsHost);
+        note->setObjectName(QStringLiteral("optimizationNoChange"));
+        note->setWordWrap(true);
+        m_resultsColumn->addWidget(note);
+        restyleStudioLabels(m_resultsHost, theme());
+        return;
+    }
+    const auto top = Rules::topOptimizationResults(m_results, m_rule);
     auto* section = formSection(tr("Top Configurations"), QStringLiteral("optimizationTop"), m_resultsHost);
     auto* rows = new QVBoxLayout(section);
     for (std::size_t index = 0; index < top.size(); ++index) {
@@ -305,9 +315,11 @@ void ParameterOptimizationView::refreshResults() {
         texts->addWidget(studioLabel(qs(result.combination.summary()), StudioLabelStyle::caption, section));
         auto* figures = new QHBoxLayout;
         figures->setSpacing(8);
-        figures->addWidget(studioLabel(QStringLiteral("WR ") + qs(Rules::winRateText(result.winRate, 0)),
+        // The same labels and precision as the best block, so one figure
+        // never reads two ways on the sheet.
+        figures->addWidget(studioLabel(tr("Win Rate %1").arg(qs(Rules::winRateText(result.winRate))),
                                        StudioLabelStyle::secondaryCaption, section));
-        figures->addWidget(studioLabel(QStringLiteral("PF ") + qs(Rules::resultProfitFactorText(result.profitFactor)),
+        figures->addWidget(studioLabel(tr("Profit Factor %1").arg(qs(Rules::resultProfitFactorText(result))),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(pnlLabel(result.totalPnL, section));
         figures->addStretch(1);

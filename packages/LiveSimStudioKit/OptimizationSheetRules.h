@@ -8,6 +8,11 @@
 // generator keeps, so a custom first target above every second target is not
 // counted. The standard depth searches the balanced grid, between the quick
 // and the comprehensive one.
+//
+// Every depth sweeps only settings the live simulation reads, so a search
+// never spends runs on values no trade can feel: the comprehensive depth
+// keeps both time stops and the delta range at their single base values,
+// since neither engine nor the simulated broker reads them.
 #pragma once
 
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
@@ -56,6 +61,35 @@ std::vector<double> parseValueList(std::string_view text);
 LiveSimKit::ParameterGrid customGrid(const CustomGridTexts& texts);
 LiveSimKit::ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts);
 
+// The fourteen parameters of a grid, in the generator's order.
+enum class GridParameter {
+    riskPerTrade,
+    target1RR,
+    target2RR,
+    extensionATRMultiplier,
+    microStructureLookback,
+    rejectionWickToBodyRatio,
+    mrTimeStopCandles,
+    holdCandlesRequired,
+    volumeAccelMultiplier,
+    boTimeStopCandles,
+    deltaMin,
+    deltaMax,
+    dteMin,
+    dteMax,
+};
+// "riskPerTrade", ... as the grid's fields are named.
+std::string_view gridParameterName(GridParameter parameter);
+// The parameters whose lists hold more than one value.
+std::vector<GridParameter> sweptParameters(const LiveSimKit::ParameterGrid& grid);
+// Whether the live simulation reads the setting the parameter is written
+// into: the risk sizes orders, the targets are the breakout signal's exits,
+// the extension, micro-structure look-back and wick ratio are mean-reversion
+// entry rules, the hold and volume acceleration breakout entry rules, and the
+// DTE range dates the contract. The time stops and the delta range are
+// written into the configuration but read by nothing a run does.
+bool simulationReads(GridParameter parameter);
+
 // The combinations a search of the grid runs.
 std::int64_t runCount(const LiveSimKit::ParameterGrid& grid);
 // The picker row's detail, with the count its search runs:
@@ -97,10 +131,19 @@ std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::
                                                   LiveSimKit::ExperimentScoringRule rule);
 // "" for an outcome of one combination, else "Same result for 12 combinations".
 std::string sameOutcomeText(std::size_t combinations);
+// Two or more results and all of them alike: no swept setting moved a trade
+// on the range searched, so there is nothing to rank.
+bool noSettingChangedATrade(const std::vector<LiveSimKit::OptimizationResult>& results);
+inline constexpr const char* noSettingChangedText = "No setting in this grid changed a trade on this range";
 
-// The best block's and the top rows' figures. The profit factor reads the
-// same in both: two decimals, capped at 99.
-std::string winRateText(double fraction, int decimals); // "62.5%"
-std::string resultProfitFactorText(double profitFactor);
+// The best block's and the top rows' figures, alike in both. The win rate
+// has one decimal ("62.5%"). The profit factor has two; a run that won
+// without a loss reads "∞" (and ranks above every finite factor), a run
+// without trades has none and reads "—".
+std::string winRateText(double fraction);
+std::string resultProfitFactorText(const LiveSimKit::OptimizationResult& result);
+// The running section's best score: formatScore, but the profit factor as
+// the result rows write it.
+std::string bestScoreText(const LiveSimKit::OptimizationResult& result, LiveSimKit::ExperimentScoringRule rule);
 
 } // namespace LiveSimStudioKit
