@@ -246,7 +246,7 @@ void ParameterOptimizationView::refresh() {
     if (m_progress) {
         m_bar->setRange(0, 1000);
         m_bar->setValue(static_cast<int>(Rules::progressFraction(*m_progress) * 1000));
-        m_testing->setText(tr("Testing %1").arg(qs(m_progress->currentParams.summary())));
+        m_testing->setText(tr("Testing %1").arg(qs(Rules::combinationText(m_progress->currentParams, m_swept))));
         m_barValue->setText(qs(Rules::progressValueText(*m_progress)));
     } else {
         m_bar->setRange(0, 0); // indeterminate until the first value
@@ -273,7 +273,7 @@ void ParameterOptimizationView::refreshResults() {
         const auto best = *m_bestResult;
         auto* section = formSection(tr("\u2605 Best Configuration"), QStringLiteral("optimizationBest"), m_resultsHost);
         auto* form = new QFormLayout(section);
-        form->addRow(studioLabel(qs(best.combination.summary()), StudioLabelStyle::value, section));
+        form->addRow(studioLabel(qs(Rules::combinationText(best.combination, m_swept)), StudioLabelStyle::value, section));
         form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate)), StudioLabelStyle::value, section));
         form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
         form->addRow(tr("Profit Factor"),
@@ -312,7 +312,8 @@ void ParameterOptimizationView::refreshResults() {
         row->addWidget(studioLabel(QStringLiteral("#%1").arg(rank), StudioLabelStyle::header, section));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(studioLabel(qs(result.combination.summary()), StudioLabelStyle::caption, section));
+        texts->addWidget(
+            studioLabel(qs(Rules::combinationText(result.combination, m_swept)), StudioLabelStyle::caption, section));
         auto* figures = new QHBoxLayout;
         figures->setSpacing(8);
         // The same labels and precision as the best block, so one figure
@@ -352,7 +353,9 @@ void ParameterOptimizationView::start() {
     refresh();
     refreshResults();
     emit runningChanged();
-    auto stream = m_onOptimize(selectedGrid(), m_rule);
+    const auto grid = selectedGrid();
+    m_swept = Rules::sweptParameters(grid);
+    auto stream = m_onOptimize(grid, m_rule);
     m_reading.start([self = QPointer(this), stream](Concurrency::CancellationToken token) -> QCoro::Task<> {
         while (auto value = co_await stream->next(token)) {
             if (token.isCancelled() || !self) {

@@ -125,6 +125,13 @@ ParameterGrid customGrid(const CustomGridTexts& texts) {
 
 namespace {
 
+// The quick grid with the breakout hold swept too: 36 points.
+ParameterGrid quickWithAnEntryOfEachEngine() {
+    ParameterGrid grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {1, 2, 3};
+    return grid;
+}
+
 // The comprehensive grid without the sweeps of settings no run reads: each
 // of those lists keeps the standard grid's single value.
 ParameterGrid comprehensiveOverReadSettings() {
@@ -142,7 +149,7 @@ ParameterGrid comprehensiveOverReadSettings() {
 ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
     switch (type) {
     case OptimizationGridType::quick:
-        return ParameterGrid::quick();
+        return quickWithAnEntryOfEachEngine();
     case OptimizationGridType::standard:
         return ParameterGrid::balanced();
     case OptimizationGridType::comprehensive:
@@ -211,16 +218,59 @@ std::vector<GridParameter> sweptParameters(const ParameterGrid& grid) {
     return swept;
 }
 
-bool simulationReads(GridParameter parameter) {
+GridParameterUse gridParameterUse(GridParameter parameter) {
     switch (parameter) {
+    case GridParameter::riskPerTrade:
+        return GridParameterUse::sizing;
+    case GridParameter::target1RR:
+    case GridParameter::target2RR:
+        return GridParameterUse::exit;
+    case GridParameter::extensionATRMultiplier:
+    case GridParameter::microStructureLookback:
+    case GridParameter::rejectionWickToBodyRatio:
+        return GridParameterUse::meanReversionEntry;
+    case GridParameter::holdCandlesRequired:
+    case GridParameter::volumeAccelMultiplier:
+        return GridParameterUse::breakoutEntry;
+    case GridParameter::dteMin:
+    case GridParameter::dteMax:
+        return GridParameterUse::contract;
     case GridParameter::mrTimeStopCandles:
     case GridParameter::boTimeStopCandles:
     case GridParameter::deltaMin:
     case GridParameter::deltaMax:
-        return false;
-    default:
-        return true;
+        return GridParameterUse::unread;
     }
+    return GridParameterUse::unread;
+}
+
+bool simulationReads(GridParameter parameter) {
+    return gridParameterUse(parameter) != GridParameterUse::unread;
+}
+
+std::string combinationText(const LiveSimKit::ParameterCombination& combination,
+                            const std::vector<GridParameter>& swept) {
+    using SignalKit::fixedText;
+    std::string text = combination.summary();
+    const auto sweeps = [&](GridParameter parameter) {
+        return std::find(swept.begin(), swept.end(), parameter) != swept.end();
+    };
+    if (sweeps(GridParameter::holdCandlesRequired)) {
+        text += " | Hold: " + std::to_string(combination.holdCandlesRequired);
+    }
+    if (sweeps(GridParameter::volumeAccelMultiplier)) {
+        text += " | Volume: " + fixedText(combination.volumeAccelMultiplier, 1) + "x";
+    }
+    if (sweeps(GridParameter::microStructureLookback)) {
+        text += " | Look-back: " + std::to_string(combination.microStructureLookback);
+    }
+    if (sweeps(GridParameter::rejectionWickToBodyRatio)) {
+        text += " | Wick: " + fixedText(combination.rejectionWickToBodyRatio, 1);
+    }
+    if (sweeps(GridParameter::dteMin) || sweeps(GridParameter::dteMax)) {
+        text += " | DTE: " + std::to_string(combination.dteMin) + "-" + std::to_string(combination.dteMax);
+    }
+    return text;
 }
 
 std::int64_t runCount(const ParameterGrid& grid) {

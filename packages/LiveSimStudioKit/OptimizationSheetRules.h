@@ -12,7 +12,11 @@
 // Every depth sweeps only settings the live simulation reads, so a search
 // never spends runs on values no trade can feel: the comprehensive depth
 // keeps both time stops and the delta range at their single base values,
-// since neither engine nor the simulated broker reads them.
+// since neither engine nor the simulated broker reads them. Every depth also
+// sweeps an entry rule of each engine: sizing and exits alone often leave
+// every trade of a range as it was (a size held at the contract limits, a
+// premium exit that comes before either target), so the quick depth sweeps
+// the breakout hold beside risk, first target and extension.
 #pragma once
 
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
@@ -82,18 +86,26 @@ enum class GridParameter {
 std::string_view gridParameterName(GridParameter parameter);
 // The parameters whose lists hold more than one value.
 std::vector<GridParameter> sweptParameters(const LiveSimKit::ParameterGrid& grid);
-// Whether the live simulation reads the setting the parameter is written
-// into: the risk sizes orders, the targets are the breakout signal's exits,
-// the extension, micro-structure look-back and wick ratio are mean-reversion
-// entry rules, the hold and volume acceleration breakout entry rules, and the
-// DTE range dates the contract. The time stops and the delta range are
-// written into the configuration but read by nothing a run does.
+// What a run does with the setting the parameter is written into: the risk
+// sizes orders, the targets are the breakout signal's exits, the extension,
+// micro-structure look-back and wick ratio are mean-reversion entry rules,
+// the hold and volume acceleration breakout entry rules, and the DTE range
+// dates the contract. The time stops and the delta range are written into
+// the configuration but read by nothing a run does.
+enum class GridParameterUse { sizing, exit, breakoutEntry, meanReversionEntry, contract, unread };
+GridParameterUse gridParameterUse(GridParameter parameter);
 bool simulationReads(GridParameter parameter);
+
+// A combination as the sheet names it: its summary, then every swept
+// setting the summary leaves out, so two rows that came out differently never
+// read alike: "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Delta: 45-60 | Hold: 3".
+std::string combinationText(const LiveSimKit::ParameterCombination& combination,
+                            const std::vector<GridParameter>& swept);
 
 // The combinations a search of the grid runs.
 std::int64_t runCount(const LiveSimKit::ParameterGrid& grid);
 // The picker row's detail, with the count its search runs:
-// "Fast test with 12 combinations", "Balanced test with 108 combinations".
+// "Fast test with 36 combinations", "Balanced test with 108 combinations".
 std::string gridTypeDetail(OptimizationGridType type);
 // "Estimated 54 parameter combinations to test."
 std::string combinationEstimateText(const LiveSimKit::ParameterGrid& grid);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string_view>
 
 using namespace LiveSimStudioKit;
@@ -53,8 +54,8 @@ TEST(OptimizationSheetRules, DepthsStateTheCombinationsTheirSearchesRun) {
         const char* estimate;
     };
     const Case cases[] = {
-        {OptimizationGridType::quick, "Quick", "Fast test with 12 combinations",
-         "Estimated 12 parameter combinations to test."},
+        {OptimizationGridType::quick, "Quick", "Fast test with 36 combinations",
+         "Estimated 36 parameter combinations to test."},
         {OptimizationGridType::standard, "Standard", "Balanced test with 108 combinations",
          "Estimated 108 parameter combinations to test."},
         {OptimizationGridType::comprehensive, "Comprehensive", "Thorough test with 104,976 combinations",
@@ -85,7 +86,7 @@ TEST(OptimizationSheetRules, EveryDepthSweepsOnlySettingsTheSimulationReads) {
         std::vector<std::string_view> swept;
     };
     const Case cases[] = {
-        {OptimizationGridType::quick, {"riskPerTrade", "target1RR", "extensionATRMultiplier"}},
+        {OptimizationGridType::quick, {"riskPerTrade", "target1RR", "extensionATRMultiplier", "holdCandlesRequired"}},
         {OptimizationGridType::standard,
          {"riskPerTrade", "target1RR", "extensionATRMultiplier", "holdCandlesRequired", "volumeAccelMultiplier"}},
         {OptimizationGridType::comprehensive,
@@ -102,9 +103,52 @@ TEST(OptimizationSheetRules, EveryDepthSweepsOnlySettingsTheSimulationReads) {
         }
         EXPECT_EQ(names, c.swept) << gridTypeTitle(c.type);
     }
+    // Sizing and exits alone can leave every trade as it was (a size held at
+    // the contract limits, a premium exit before either target), so each
+    // preset depth also moves when an engine enters.
+    for (const auto type : {OptimizationGridType::quick, OptimizationGridType::standard,
+                            OptimizationGridType::comprehensive}) {
+        std::set<GridParameterUse> uses;
+        for (const auto parameter : sweptParameters(gridOf(type, {}))) {
+            uses.insert(gridParameterUse(parameter));
+        }
+        EXPECT_TRUE(uses.contains(GridParameterUse::breakoutEntry)) << gridTypeTitle(type);
+        EXPECT_TRUE(uses.contains(GridParameterUse::meanReversionEntry)) << gridTypeTitle(type);
+    }
     for (const auto unread : {GridParameter::mrTimeStopCandles, GridParameter::boTimeStopCandles,
                               GridParameter::deltaMin, GridParameter::deltaMax}) {
         EXPECT_FALSE(simulationReads(unread)) << gridParameterName(unread);
+    }
+}
+
+TEST(OptimizationSheetRules, ACombinationNamesEverySweptSettingItsSummaryLeavesOut) {
+    LiveSimKit::ParameterCombination combination;
+    combination.riskPerTrade = 0.005;
+    combination.target1RR = 1.0;
+    combination.target2RR = 2.0;
+    combination.extensionATRMultiplier = 0.8;
+    combination.deltaMin = 0.45;
+    combination.deltaMax = 0.6;
+    combination.holdCandlesRequired = 3;
+    combination.volumeAccelMultiplier = 1.2;
+    combination.microStructureLookback = 4;
+    combination.rejectionWickToBodyRatio = 1.5;
+    combination.dteMin = 1;
+    combination.dteMax = 21;
+    const std::string summary = "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Delta: 45-60";
+    struct Case {
+        OptimizationGridType type;
+        std::string text;
+    };
+    const Case cases[] = {
+        {OptimizationGridType::custom, summary},
+        {OptimizationGridType::quick, summary + " | Hold: 3"},
+        {OptimizationGridType::standard, summary + " | Hold: 3 | Volume: 1.2x"},
+        {OptimizationGridType::comprehensive,
+         summary + " | Hold: 3 | Volume: 1.2x | Look-back: 4 | Wick: 1.5 | DTE: 1-21"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(combinationText(combination, sweptParameters(gridOf(c.type, {}))), c.text) << gridTypeTitle(c.type);
     }
 }
 
