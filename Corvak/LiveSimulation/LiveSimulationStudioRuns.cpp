@@ -489,6 +489,7 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
     base = LiveSimStudioKit::withPathClearanceSwitch(std::move(base), m_inputs.enablePathClearanceStagePatch);
     base.risk = LiveSimStudioKit::makeRiskSettings(base.risk, m_inputs);
     m_optimizationBase = base;
+    m_optimizationSwept = LiveSimStudioKit::sweptParameters(grid);
     auto providers = m_deps.historicalDataProvider;
     auto market = std::make_shared<OptimizerMarket>();
     LiveSimKit::DataSourceFactory factory = [providers, market](LiveSimKit::MarketReplayRequest request,
@@ -529,7 +530,8 @@ void LiveSimulationStudioViewModel::applyOptimalConfig(const LiveSimKit::Optimiz
         m_appliedConfiguration = LiveSimStudioKit::AppliedConfiguration{id, result.combination.apply(m_optimizationBase)};
     }
     setRiskPerTrade(result.combination.riskPerTrade * 100.0);
-    setStatus(SimulationStatusMessage::success("Applied optimal config: " + result.combination.summary()));
+    setStatus(SimulationStatusMessage::success(
+        "Applied optimal config: " + LiveSimStudioKit::combinationText(result.combination, m_optimizationSwept)));
 }
 
 } // namespace Corvak

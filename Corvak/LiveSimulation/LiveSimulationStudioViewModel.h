@@ -57,6 +57,7 @@
 #include "LiveSimStudioKit/PathClearanceABResult.h"
 #include "LiveSimStudioKit/StudioEventState.h"
 #include "LiveSimStudioKit/StudioInputs.h"
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
 #include "LiveSimStudioKit/StudioRunPlan.h"
 #include "options-data/CaptureSession.h"
 #include "options-data/CaptureSessionStore.h"
@@ -459,6 +460,8 @@ private:
     // stored preset (none when it searched the default configuration).
     std::optional<SignalKit::Uuid> m_optimizedPresetID;
     SignalKit::StrategyConfig m_optimizationBase;
+    // The settings it swept, which the applied status names.
+    std::vector<LiveSimStudioKit::GridParameter> m_optimizationSwept;
     std::optional<LiveSimStudioKit::AppliedConfiguration> m_appliedConfiguration;
 
     // The run-history operations; their tasks are cancelled before the rest.

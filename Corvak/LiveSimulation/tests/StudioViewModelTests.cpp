@@ -5,6 +5,7 @@
 #include "LiveSimulationTestSupport.h"
 
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
 #include "testing/DefaultLocale.h"
 
@@ -443,9 +444,9 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
     studio->setHistoricalStartDate(newYork(3, 7, 0, 0));
     studio->setHistoricalEndDate(newYork(3, 7, 23, 59));
 
-    const auto progress = drain(
-        studio->runParameterOptimization(LiveSimKit::ParameterGrid::quick(), LiveSimKit::ExperimentScoringRule::totalPnL));
-    ASSERT_EQ(progress.size(), 12u);
+    const auto grid = LiveSimStudioKit::gridOf(LiveSimStudioKit::OptimizationGridType::quick, {});
+    const auto progress = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 36u);
     ASSERT_TRUE(progress.back().bestResult);
     auto ranked = progress.back().allResults();
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -456,6 +457,10 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
         SCOPED_TRACE(result.combination.summary());
         ASSERT_GT(result.totalTrades, 0);
         studio->applyOptimalConfig(result);
+        // The status names the swept hold, which the summary leaves out.
+        EXPECT_EQ(studio->statusText().toStdString(),
+                  "Applied optimal config: " + result.combination.summary() + " | Hold: " +
+                      std::to_string(result.combination.holdCandlesRequired));
         EXPECT_EQ(studio->selectedPresetIDs(), (std::vector<SignalKit::Uuid>{presets[0].id}));
         EXPECT_EQ(studio->startingCapital(), 40000) << "the search's sizing stays";
         studio->setReplaySpeed(1000);
