@@ -97,8 +97,11 @@ void ParameterOptimizationView::build() {
     symbolStyle.logoSize = 16;
     symbolStyle.textWeight = QFont::Normal;
     setupForm->addRow(tr("Symbol"), new TickerSymbolLabel(m_selection.symbol, symbolStyle, setup));
-    auto* timeframe = studioLabel(
-        QStringLiteral("M%1").arg(SignalKit::barMinutes(m_selection.timeframe)), StudioLabelStyle::value, setup);
+    // Written as the studio's timeframe picker writes it ("1m", "5m", "15m"),
+    // so the sheet over the studio reads the timeframe the user chose the
+    // same way.
+    auto* timeframe = studioLabel(QStringLiteral("%1m").arg(SignalKit::barMinutes(m_selection.timeframe)),
+                                  StudioLabelStyle::value, setup);
     timeframe->setObjectName(QStringLiteral("optimizationTimeframe"));
     setupForm->addRow(tr("Timeframe"), timeframe);
     auto* range = studioLabel(StudioTexts::newYorkText(m_selection.startDate, QStringLiteral("MMM d")) + QStringLiteral(" \u2013 ") +

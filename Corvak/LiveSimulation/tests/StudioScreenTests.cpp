@@ -186,6 +186,11 @@ TEST(OptimizationSheetTest, TheFiguresReadAlikeInTheBestBlockAndTheTopRows) {
     EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate 0.0%");
 }
 
+TEST(OptimizationSheetTest, TheTimeframeReadsAsTheStudiosPickerWritesIt) {
+    SheetHarness h; // over five-minute bars
+    EXPECT_EQ(child<QLabel>(h.sheet.get(), "optimizationTimeframe")->text(), QStringLiteral("5m"));
+}
+
 TEST(OptimizationSheetTest, ASearchWhereNoSettingChangedATradeSaysSoInsteadOfRanking) {
     SheetHarness h;
     h.sheet->start();
