@@ -56,8 +56,9 @@ void LiveSimulationStudioViewModel::resetRunState(bool preserveClosedPositions) 
 }
 
 StudioRunPlan LiveSimulationStudioViewModel::plan() const {
-    return LiveSimStudioKit::planRun(m_inputs, m_presetStore ? m_presetStore->items()
-                                                             : std::vector<LiveSimKit::StrategyPreset>{});
+    return LiveSimStudioKit::planRun(m_inputs,
+                                     m_presetStore ? m_presetStore->items() : std::vector<LiveSimKit::StrategyPreset>{},
+                                     m_appliedConfiguration);
 }
 
 std::shared_ptr<const LiveSimKit::ReplayClock> LiveSimulationStudioViewModel::replayClock() const {
@@ -529,13 +530,26 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
         setStatus(SimulationStatusMessage::info(optimizationRunningText));
         return refused();
     }
+    // The search simulates what a historical run of these inputs does, so that
+    // its best configuration, taken over, runs to the same trades: the run's
+    // trading-day range, its sizing and trade limit, its fill model.
+    const auto range = m_calendar.tradingRange(m_inputs.historicalStartDate, m_inputs.historicalEndDate);
+    if (!range) {
+        setStatus(SimulationStatusMessage::failure("No trading days in selected date range (weekends/holidays excluded)"));
+        return refused();
+    }
     SignalKit::StrategyConfig base = SignalKit::StrategyConfig::defaultMVP();
+    m_optimizedPresetID.reset();
     if (!m_inputs.selectedPresetIDs.empty()) {
         if (const auto* preset = m_presetStore->preset(m_inputs.selectedPresetIDs.front())) {
             base = preset->config;
+            m_optimizedPresetID = preset->id;
         }
     }
     base = LiveSimStudioKit::withPathClearanceSwitch(std::move(base), m_inputs.enablePathClearanceStagePatch);
+    base.risk = LiveSimStudioKit::makeRiskSettings(base.risk, m_inputs);
+    m_optimizationBase = base;
+    m_optimizationSwept = LiveSimStudioKit::sweptParameters(grid);
     auto providers = m_deps.historicalDataProvider;
     auto market = std::make_shared<OptimizerMarket>();
     LiveSimKit::DataSourceFactory factory = [providers, market](LiveSimKit::MarketReplayRequest request,
@@ -544,9 +558,9 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
     };
     m_optimizer = std::make_unique<LiveSimKit::ParameterOptimizer>(m_liveSimService, std::move(factory),
                                                                    std::move(base), &clock(), m_ids);
-    m_optimizationStream = m_optimizer->optimize(m_inputs.selectedSymbol, m_inputs.timeframe,
-                                                 m_inputs.historicalStartDate, m_inputs.historicalEndDate,
-                                                 std::move(grid), scoringRule);
+    m_optimizer->setRunSettings({LiveSimStudioKit::studioExecutionModel(), m_inputs.maxTrades});
+    m_optimizationStream = m_optimizer->optimize(m_inputs.selectedSymbol, m_inputs.timeframe, range->start,
+                                                 range->end, std::move(grid), scoringRule);
     return m_optimizationStream;
 }
 
@@ -561,10 +575,23 @@ void LiveSimulationStudioViewModel::cancelParameterOptimization() {
 }
 
 void LiveSimulationStudioViewModel::applyOptimalConfig(const LiveSimKit::OptimizationResult& result) {
-    const double percent = result.combination.riskPerTrade * 100.0;
-    setRiskPerTrade(percent);
-    setStatus(SimulationStatusMessage::success("Applied optimal config: Risk: " + SignalKit::fixedText(percent, 1) +
-                                               "%"));
+    // The run reproduces the search only with everything the search ran: the
+    // whole combination written into the searched configuration (targets,
+    // entry rules and option ranges, not only the risk) and that preset alone.
+    // The sizing the search took from the inputs stays as it is, so the
+    // preset's own sizing defaults are not applied again.
+    if (m_optimizedPresetID && m_presetStore && m_presetStore->preset(*m_optimizedPresetID)) {
+        const auto id = *m_optimizedPresetID;
+        const std::vector<SignalKit::Uuid> only{id};
+        if (m_inputs.selectedPresetIDs != only) {
+            m_inputs.selectedPresetIDs = only;
+            emit inputsChanged();
+        }
+        m_appliedConfiguration = LiveSimStudioKit::AppliedConfiguration{id, result.combination.apply(m_optimizationBase)};
+    }
+    setRiskPerTrade(result.combination.riskPerTrade * 100.0);
+    setStatus(SimulationStatusMessage::success(
+        "Applied optimal config: " + LiveSimStudioKit::combinationText(result.combination, m_optimizationSwept)));
 }
 
 } // namespace Corvak

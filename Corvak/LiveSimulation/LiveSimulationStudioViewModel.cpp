@@ -233,7 +233,11 @@ void LiveSimulationStudioViewModel::setTimeframe(SignalKit::Timeframe timeframe)
 }
 
 void LiveSimulationStudioViewModel::setSelectedPresetIDs(std::vector<Uuid> ids) {
-    assignInput(m_inputs.selectedPresetIDs, LiveSimStudioKit::inDisplayOrder(ids, m_availablePresets));
+    // A configuration taken over from a search belongs to the selection it
+    // was applied with.
+    if (assignInput(m_inputs.selectedPresetIDs, LiveSimStudioKit::inDisplayOrder(ids, m_availablePresets))) {
+        m_appliedConfiguration.reset();
+    }
     applyPresetDefaults();
     persistPreferences();
 }

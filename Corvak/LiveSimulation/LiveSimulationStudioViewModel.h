@@ -58,6 +58,7 @@
 #include "LiveSimStudioKit/PathClearanceABResult.h"
 #include "LiveSimStudioKit/StudioEventState.h"
 #include "LiveSimStudioKit/StudioInputs.h"
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
 #include "LiveSimStudioKit/StudioRunPlan.h"
 #include "options-data/CaptureSession.h"
 #include "options-data/CaptureSessionStore.h"
@@ -305,12 +306,14 @@ public:
     // One event of the running simulation, applied in stream order.
     void handleEvent(const LiveSimKit::SimEvent& event);
 
-    // The optimization sheet's hooks. The search runs the grid over the
-    // historical range as it stands (not clipped to trading days) on the
-    // studio's own simulation service, from the first selected preset's
-    // configuration; before the set-up the stream finishes at once. It is
-    // refused the same way, with a status, while a run or an A/B evaluation
-    // uses the simulation service or another search is under way.
+    // The optimization sheet's hooks. The search simulates what a historical
+    // run would: the range clipped to its trading days, the first selected
+    // preset's configuration with the studio's sizing (capital, contract
+    // limits), the studio's fill model and trade limit, on the studio's own
+    // simulation service. Before the set-up the stream finishes at once. It
+    // is refused the same way, with a status, when the range holds no trading
+    // day, while a run or an A/B evaluation uses the simulation service, or
+    // while another search is under way.
     LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> runParameterOptimization(
         LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule scoringRule);
     // Stops the search under way: no further combination starts, the run in
@@ -320,8 +323,17 @@ public:
     bool isOptimizing() const;
     static constexpr const char* optimizationRunningText =
         "Parameter optimization is running. Please wait for completion.";
-    // Takes over the result's risk per trade and says so.
+    // Takes over the result's whole configuration, as the search ran it: the
+    // searched preset becomes the only selected one and runs that
+    // configuration in place of its stored one (until the selection
+    // changes), and the risk per trade input takes the combination's risk;
+    // the status says so. A search without a stored preset hands over only
+    // its risk.
     void applyOptimalConfig(const LiveSimKit::OptimizationResult& result);
+    // The configuration a run gives the searched preset, once one is applied.
+    const std::optional<LiveSimStudioKit::AppliedConfiguration>& appliedConfiguration() const {
+        return m_appliedConfiguration;
+    }
 
     // The historical source over a candle provider, for the optimizer: the
     // studio's snapshot builder, no pacing.
@@ -472,6 +484,13 @@ private:
     bool m_runStepMode = false;
     std::unique_ptr<LiveSimKit::ParameterOptimizer> m_optimizer;
     LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> m_optimizationStream;
+    // What the latest search wrote its combinations into, and for which
+    // stored preset (none when it searched the default configuration).
+    std::optional<SignalKit::Uuid> m_optimizedPresetID;
+    SignalKit::StrategyConfig m_optimizationBase;
+    // The settings it swept, which the applied status names.
+    std::vector<LiveSimStudioKit::GridParameter> m_optimizationSwept;
+    std::optional<LiveSimStudioKit::AppliedConfiguration> m_appliedConfiguration;
 
     // The run-history operations; their tasks are cancelled before the rest.
     std::unique_ptr<BacktestImporter> m_backtestImporter;

@@ -97,8 +97,11 @@ void ParameterOptimizationView::build() {
     symbolStyle.logoSize = 16;
     symbolStyle.textWeight = QFont::Normal;
     setupForm->addRow(tr("Symbol"), new TickerSymbolLabel(m_selection.symbol, symbolStyle, setup));
-    auto* timeframe = studioLabel(
-        QStringLiteral("M%1").arg(SignalKit::barMinutes(m_selection.timeframe)), StudioLabelStyle::value, setup);
+    // Written as the studio's timeframe picker writes it ("1m", "5m", "15m"),
+    // so the sheet over the studio reads the timeframe the user chose the
+    // same way.
+    auto* timeframe = studioLabel(QStringLiteral("%1m").arg(SignalKit::barMinutes(m_selection.timeframe)),
+                                  StudioLabelStyle::value, setup);
     timeframe->setObjectName(QStringLiteral("optimizationTimeframe"));
     setupForm->addRow(tr("Timeframe"), timeframe);
     auto* range = studioLabel(StudioTexts::newYorkText(m_selection.startDate, QStringLiteral("MMM d")) + QStringLiteral(" \u2013 ") +
@@ -246,7 +249,7 @@ void ParameterOptimizationView::refresh() {
     if (m_progress) {
         m_bar->setRange(0, 1000);
         m_bar->setValue(static_cast<int>(Rules::progressFraction(*m_progress) * 1000));
-        m_testing->setText(tr("Testing %1").arg(qs(m_progress->currentParams.summary())));
+        m_testing->setText(tr("Testing %1").arg(qs(Rules::combinationText(m_progress->currentParams, m_swept))));
         m_barValue->setText(qs(Rules::progressValueText(*m_progress)));
     } else {
         m_bar->setRange(0, 0); // indeterminate until the first value
@@ -257,7 +260,7 @@ void ParameterOptimizationView::refresh() {
     m_bestScore->setVisible(hasBest);
     if (hasBest) {
         m_bestScore->setText(qs(Rules::bestScoreLabel(m_rule)) + QStringLiteral("  ") +
-                             qs(Rules::formatScore(m_progress->bestResult->score(m_rule))));
+                             qs(Rules::bestScoreText(*m_progress->bestResult, m_rule)));
     }
 }
 
@@ -273,11 +276,11 @@ void ParameterOptimizationView::refreshResults() {
         const auto best = *m_bestResult;
         auto* section = formSection(tr("\u2605 Best Configuration"), QStringLiteral("optimizationBest"), m_resultsHost);
         auto* form = new QFormLayout(section);
-        form->addRow(studioLabel(qs(best.combination.summary()), StudioLabelStyle::value, section));
-        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate, 1)), StudioLabelStyle::value, section));
+        form->addRow(studioLabel(qs(Rules::combinationText(best.combination, m_swept)), StudioLabelStyle::value, section));
+        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate)), StudioLabelStyle::value, section));
         form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
         form->addRow(tr("Profit Factor"),
-                     studioLabel(qs(Rules::resultProfitFactorText(best.profitFactor)), StudioLabelStyle::value, section));
+                     studioLabel(qs(Rules::resultProfitFactorText(best)), StudioLabelStyle::value, section));
         form->addRow(tr("Trades"), studioLabel(QString::number(best.totalTrades), StudioLabelStyle::value, section));
         auto* use = new QPushButton(tr("Use This Configuration"), section);
         use->setObjectName(QStringLiteral("useBestConfiguration"));
@@ -287,11 +290,21 @@ void ParameterOptimizationView::refreshResults() {
                                  section));
         m_resultsColumn->addWidget(section);
     }
-    const auto top = Rules::topOptimizationResults(m_results, m_rule);
     if (m_results.size() < 2) {
         restyleStudioLabels(m_resultsHost, theme());
         return;
     }
+    // When every combination came out alike there is no order to show: the
+    // one outcome is the best block's, and the line says why.
+    if (Rules::noSettingChangedATrade(m_results)) {
+        auto* note = studioLabel(tr(Rules::noSettingChangedText), StudioLabelStyle::secondaryCaption, m_resultsHost);
+        note->setObjectName(QStringLiteral("optimizationNoChange"));
+        note->setWordWrap(true);
+        m_resultsColumn->addWidget(note);
+        restyleStudioLabels(m_resultsHost, theme());
+        return;
+    }
+    const auto top = Rules::topOptimizationResults(m_results, m_rule);
     auto* section = formSection(tr("Top Configurations"), QStringLiteral("optimizationTop"), m_resultsHost);
     auto* rows = new QVBoxLayout(section);
     for (std::size_t index = 0; index < top.size(); ++index) {
@@ -302,12 +315,15 @@ void ParameterOptimizationView::refreshResults() {
         row->addWidget(studioLabel(QStringLiteral("#%1").arg(rank), StudioLabelStyle::header, section));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(studioLabel(qs(result.combination.summary()), StudioLabelStyle::caption, section));
+        texts->addWidget(
+            studioLabel(qs(Rules::combinationText(result.combination, m_swept)), StudioLabelStyle::caption, section));
         auto* figures = new QHBoxLayout;
         figures->setSpacing(8);
-        figures->addWidget(studioLabel(QStringLiteral("WR ") + qs(Rules::winRateText(result.winRate, 0)),
+        // The same labels and precision as the best block, so one figure
+        // never reads two ways on the sheet.
+        figures->addWidget(studioLabel(tr("Win Rate %1").arg(qs(Rules::winRateText(result.winRate))),
                                        StudioLabelStyle::secondaryCaption, section));
-        figures->addWidget(studioLabel(QStringLiteral("PF ") + qs(Rules::resultProfitFactorText(result.profitFactor)),
+        figures->addWidget(studioLabel(tr("Profit Factor %1").arg(qs(Rules::resultProfitFactorText(result))),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(pnlLabel(result.totalPnL, section));
         figures->addStretch(1);
@@ -340,7 +356,9 @@ void ParameterOptimizationView::start() {
     refresh();
     refreshResults();
     emit runningChanged();
-    auto stream = m_onOptimize(selectedGrid(), m_rule);
+    const auto grid = selectedGrid();
+    m_swept = Rules::sweptParameters(grid);
+    auto stream = m_onOptimize(grid, m_rule);
     m_reading.start([self = QPointer(this), stream](Concurrency::CancellationToken token) -> QCoro::Task<> {
         while (auto value = co_await stream->next(token)) {
             if (token.isCancelled() || !self) {

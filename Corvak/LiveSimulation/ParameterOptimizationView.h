@@ -94,6 +94,8 @@ private:
     std::function<void()> m_onStop;
 
     LiveSimStudioKit::OptimizationGridType m_gridType = LiveSimStudioKit::OptimizationGridType::quick;
+    // The settings the shown search sweeps, named in its combinations' texts.
+    std::vector<LiveSimStudioKit::GridParameter> m_swept;
     LiveSimKit::ExperimentScoringRule m_rule = LiveSimKit::ExperimentScoringRule::profitFactor;
     bool m_isRunning = false;
     std::optional<LiveSimKit::OptimizationProgress> m_progress;

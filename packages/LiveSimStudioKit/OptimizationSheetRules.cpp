@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 
 namespace LiveSimStudioKit {
@@ -122,18 +123,154 @@ ParameterGrid customGrid(const CustomGridTexts& texts) {
     return grid;
 }
 
+namespace {
+
+// The quick grid with the breakout hold swept too: 36 points.
+ParameterGrid quickWithAnEntryOfEachEngine() {
+    ParameterGrid grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {1, 2, 3};
+    return grid;
+}
+
+// The comprehensive grid without the sweeps of settings no run reads: each
+// of those lists keeps the standard grid's single value.
+ParameterGrid comprehensiveOverReadSettings() {
+    ParameterGrid grid = ParameterGrid::comprehensive();
+    const auto& base = ParameterGrid::standard();
+    grid.mrTimeStopCandles = base.mrTimeStopCandles;
+    grid.boTimeStopCandles = base.boTimeStopCandles;
+    grid.deltaMin = base.deltaMin;
+    grid.deltaMax = base.deltaMax;
+    return grid;
+}
+
+} // namespace
+
 ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
     switch (type) {
     case OptimizationGridType::quick:
-        return ParameterGrid::quick();
+        return quickWithAnEntryOfEachEngine();
     case OptimizationGridType::standard:
         return ParameterGrid::balanced();
     case OptimizationGridType::comprehensive:
-        return ParameterGrid::comprehensive();
+        return comprehensiveOverReadSettings();
     case OptimizationGridType::custom:
         return customGrid(texts);
     }
     return ParameterGrid::quick();
+}
+
+std::string_view gridParameterName(GridParameter parameter) {
+    switch (parameter) {
+    case GridParameter::riskPerTrade:
+        return "riskPerTrade";
+    case GridParameter::target1RR:
+        return "target1RR";
+    case GridParameter::target2RR:
+        return "target2RR";
+    case GridParameter::extensionATRMultiplier:
+        return "extensionATRMultiplier";
+    case GridParameter::microStructureLookback:
+        return "microStructureLookback";
+    case GridParameter::rejectionWickToBodyRatio:
+        return "rejectionWickToBodyRatio";
+    case GridParameter::mrTimeStopCandles:
+        return "mrTimeStopCandles";
+    case GridParameter::holdCandlesRequired:
+        return "holdCandlesRequired";
+    case GridParameter::volumeAccelMultiplier:
+        return "volumeAccelMultiplier";
+    case GridParameter::boTimeStopCandles:
+        return "boTimeStopCandles";
+    case GridParameter::deltaMin:
+        return "deltaMin";
+    case GridParameter::deltaMax:
+        return "deltaMax";
+    case GridParameter::dteMin:
+        return "dteMin";
+    case GridParameter::dteMax:
+        return "dteMax";
+    }
+    return {};
+}
+
+std::vector<GridParameter> sweptParameters(const ParameterGrid& grid) {
+    const std::size_t sizes[] = {grid.riskPerTrade.size(),
+                                 grid.target1RR.size(),
+                                 grid.target2RR.size(),
+                                 grid.extensionATRMultiplier.size(),
+                                 grid.microStructureLookback.size(),
+                                 grid.rejectionWickToBodyRatio.size(),
+                                 grid.mrTimeStopCandles.size(),
+                                 grid.holdCandlesRequired.size(),
+                                 grid.volumeAccelMultiplier.size(),
+                                 grid.boTimeStopCandles.size(),
+                                 grid.deltaMin.size(),
+                                 grid.deltaMax.size(),
+                                 grid.dteMin.size(),
+                                 grid.dteMax.size()};
+    std::vector<GridParameter> swept;
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        if (sizes[i] > 1) {
+            swept.push_back(static_cast<GridParameter>(i));
+        }
+    }
+    return swept;
+}
+
+GridParameterUse gridParameterUse(GridParameter parameter) {
+    switch (parameter) {
+    case GridParameter::riskPerTrade:
+        return GridParameterUse::sizing;
+    case GridParameter::target1RR:
+    case GridParameter::target2RR:
+        return GridParameterUse::exit;
+    case GridParameter::extensionATRMultiplier:
+    case GridParameter::microStructureLookback:
+    case GridParameter::rejectionWickToBodyRatio:
+        return GridParameterUse::meanReversionEntry;
+    case GridParameter::holdCandlesRequired:
+    case GridParameter::volumeAccelMultiplier:
+        return GridParameterUse::breakoutEntry;
+    case GridParameter::dteMin:
+    case GridParameter::dteMax:
+        return GridParameterUse::contract;
+    case GridParameter::mrTimeStopCandles:
+    case GridParameter::boTimeStopCandles:
+    case GridParameter::deltaMin:
+    case GridParameter::deltaMax:
+        return GridParameterUse::unread;
+    }
+    return GridParameterUse::unread;
+}
+
+bool simulationReads(GridParameter parameter) {
+    return gridParameterUse(parameter) != GridParameterUse::unread;
+}
+
+std::string combinationText(const LiveSimKit::ParameterCombination& combination,
+                            const std::vector<GridParameter>& swept) {
+    using SignalKit::fixedText;
+    std::string text = combination.summary();
+    const auto sweeps = [&](GridParameter parameter) {
+        return std::find(swept.begin(), swept.end(), parameter) != swept.end();
+    };
+    if (sweeps(GridParameter::holdCandlesRequired)) {
+        text += " | Hold: " + std::to_string(combination.holdCandlesRequired);
+    }
+    if (sweeps(GridParameter::volumeAccelMultiplier)) {
+        text += " | Volume: " + fixedText(combination.volumeAccelMultiplier, 1) + "x";
+    }
+    if (sweeps(GridParameter::microStructureLookback)) {
+        text += " | Look-back: " + std::to_string(combination.microStructureLookback);
+    }
+    if (sweeps(GridParameter::rejectionWickToBodyRatio)) {
+        text += " | Wick: " + fixedText(combination.rejectionWickToBodyRatio, 1);
+    }
+    if (sweeps(GridParameter::dteMin) || sweeps(GridParameter::dteMax)) {
+        text += " | DTE: " + std::to_string(combination.dteMin) + "-" + std::to_string(combination.dteMax);
+    }
+    return text;
 }
 
 std::int64_t runCount(const ParameterGrid& grid) {
@@ -230,12 +367,33 @@ std::string sameOutcomeText(std::size_t combinations) {
     return "Same result for " + combinationsPhrase(static_cast<std::int64_t>(combinations));
 }
 
-std::string winRateText(double fraction, int decimals) {
-    return SignalKit::fixedText(fraction * 100.0, decimals) + "%";
+bool noSettingChangedATrade(const std::vector<LiveSimKit::OptimizationResult>& results) {
+    if (results.size() < 2) {
+        return false;
+    }
+    return std::all_of(results.begin() + 1, results.end(),
+                       [&](const auto& result) { return sameOutcome(results.front(), result); });
 }
 
-std::string resultProfitFactorText(double profitFactor) {
-    return SignalKit::fixedText(std::min(profitFactor, 99.0), 2);
+std::string winRateText(double fraction) {
+    return SignalKit::fixedText(fraction * 100.0, 1) + "%";
+}
+
+std::string resultProfitFactorText(const LiveSimKit::OptimizationResult& result) {
+    if (result.totalTrades == 0) {
+        return "—";
+    }
+    if (std::isinf(result.profitFactor) && result.profitFactor > 0) {
+        return "∞";
+    }
+    return SignalKit::fixedText(result.profitFactor, 2);
+}
+
+std::string bestScoreText(const LiveSimKit::OptimizationResult& result, ExperimentScoringRule rule) {
+    if (rule == ExperimentScoringRule::profitFactor) {
+        return resultProfitFactorText(result);
+    }
+    return formatScore(result.score(rule));
 }
 
 } // namespace LiveSimStudioKit

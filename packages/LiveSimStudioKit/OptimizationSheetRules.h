@@ -8,6 +8,15 @@
 // generator keeps, so a custom first target above every second target is not
 // counted. The standard depth searches the balanced grid, between the quick
 // and the comprehensive one.
+//
+// Every depth sweeps only settings the live simulation reads, so a search
+// never spends runs on values no trade can feel: the comprehensive depth
+// keeps both time stops and the delta range at their single base values,
+// since neither engine nor the simulated broker reads them. Every depth also
+// sweeps an entry rule of each engine: sizing and exits alone often leave
+// every trade of a range as it was (a size held at the contract limits, a
+// premium exit that comes before either target), so the quick depth sweeps
+// the breakout hold beside risk, first target and extension.
 #pragma once
 
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
@@ -56,10 +65,47 @@ std::vector<double> parseValueList(std::string_view text);
 LiveSimKit::ParameterGrid customGrid(const CustomGridTexts& texts);
 LiveSimKit::ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts);
 
+// The fourteen parameters of a grid, in the generator's order.
+enum class GridParameter {
+    riskPerTrade,
+    target1RR,
+    target2RR,
+    extensionATRMultiplier,
+    microStructureLookback,
+    rejectionWickToBodyRatio,
+    mrTimeStopCandles,
+    holdCandlesRequired,
+    volumeAccelMultiplier,
+    boTimeStopCandles,
+    deltaMin,
+    deltaMax,
+    dteMin,
+    dteMax,
+};
+// "riskPerTrade", ... as the grid's fields are named.
+std::string_view gridParameterName(GridParameter parameter);
+// The parameters whose lists hold more than one value.
+std::vector<GridParameter> sweptParameters(const LiveSimKit::ParameterGrid& grid);
+// What a run does with the setting the parameter is written into: the risk
+// sizes orders, the targets are the breakout signal's exits, the extension,
+// micro-structure look-back and wick ratio are mean-reversion entry rules,
+// the hold and volume acceleration breakout entry rules, and the DTE range
+// dates the contract. The time stops and the delta range are written into
+// the configuration but read by nothing a run does.
+enum class GridParameterUse { sizing, exit, breakoutEntry, meanReversionEntry, contract, unread };
+GridParameterUse gridParameterUse(GridParameter parameter);
+bool simulationReads(GridParameter parameter);
+
+// A combination as the sheet names it: its summary, then every swept
+// setting the summary leaves out, so two rows that came out differently never
+// read alike: "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Delta: 45-60 | Hold: 3".
+std::string combinationText(const LiveSimKit::ParameterCombination& combination,
+                            const std::vector<GridParameter>& swept);
+
 // The combinations a search of the grid runs.
 std::int64_t runCount(const LiveSimKit::ParameterGrid& grid);
 // The picker row's detail, with the count its search runs:
-// "Fast test with 12 combinations", "Balanced test with 108 combinations".
+// "Fast test with 36 combinations", "Balanced test with 108 combinations".
 std::string gridTypeDetail(OptimizationGridType type);
 // "Estimated 54 parameter combinations to test."
 std::string combinationEstimateText(const LiveSimKit::ParameterGrid& grid);
@@ -97,10 +143,19 @@ std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::
                                                   LiveSimKit::ExperimentScoringRule rule);
 // "" for an outcome of one combination, else "Same result for 12 combinations".
 std::string sameOutcomeText(std::size_t combinations);
+// Two or more results and all of them alike: no swept setting moved a trade
+// on the range searched, so there is nothing to rank.
+bool noSettingChangedATrade(const std::vector<LiveSimKit::OptimizationResult>& results);
+inline constexpr const char* noSettingChangedText = "No setting in this grid changed a trade on this range";
 
-// The best block's and the top rows' figures. The profit factor reads the
-// same in both: two decimals, capped at 99.
-std::string winRateText(double fraction, int decimals); // "62.5%"
-std::string resultProfitFactorText(double profitFactor);
+// The best block's and the top rows' figures, alike in both. The win rate
+// has one decimal ("62.5%"). The profit factor has two; a run that won
+// without a loss reads "∞" (and ranks above every finite factor), a run
+// without trades has none and reads "—".
+std::string winRateText(double fraction);
+std::string resultProfitFactorText(const LiveSimKit::OptimizationResult& result);
+// The running section's best score: formatScore, but the profit factor as
+// the result rows write it.
+std::string bestScoreText(const LiveSimKit::OptimizationResult& result, LiveSimKit::ExperimentScoringRule rule);
 
 } // namespace LiveSimStudioKit

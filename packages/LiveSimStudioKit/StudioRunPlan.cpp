@@ -14,20 +14,28 @@ const LiveSimKit::StrategyPreset* findPreset(const std::vector<LiveSimKit::Strat
     return nullptr;
 }
 
-StudioRunPlan planRun(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& storePresets) {
+StudioRunPlan planRun(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& storePresets,
+                      const std::optional<AppliedConfiguration>& applied) {
     StudioRunPlan plan;
     plan.presetIDs = inputs.selectedPresetIDs;
+    const auto configOf = [&](const LiveSimKit::StrategyPreset& preset) {
+        if (applied && applied->presetID == preset.id) {
+            return applied->config;
+        }
+        return withPathClearanceSwitch(preset.config, inputs.enablePathClearanceStagePatch);
+    };
     const LiveSimKit::StrategyPreset* first =
         plan.presetIDs.empty() ? nullptr : findPreset(storePresets, plan.presetIDs.front());
-    plan.baseConfig = withPathClearanceSwitch(first ? first->config : SignalKit::StrategyConfig::defaultMVP(),
-                                              inputs.enablePathClearanceStagePatch);
+    plan.baseConfig = first ? configOf(*first)
+                            : withPathClearanceSwitch(SignalKit::StrategyConfig::defaultMVP(),
+                                                      inputs.enablePathClearanceStagePatch);
     plan.configHash = LiveSimKit::ConfigHasher::hash(plan.baseConfig);
     for (const auto& id : plan.presetIDs) {
         const auto* preset = findPreset(storePresets, id);
         if (preset == nullptr) {
             continue;
         }
-        auto config = withPathClearanceSwitch(preset->config, inputs.enablePathClearanceStagePatch);
+        auto config = configOf(*preset);
         plan.presetConfigOverrides[id.toString()] = config;
         const auto hash = LiveSimKit::ConfigHasher::hash(config);
         plan.presetSnapshots.push_back(HistoricalRunPresetSnapshot{preset->id, preset->name, std::move(config), hash});

@@ -9,6 +9,11 @@
 // stage on in the base configuration, in every preset configuration and in
 // every preset snapshot; when off each keeps its own setting. Hashes are
 // taken of the configurations as run.
+//
+// A configuration taken over from the parameter optimizer stands in for its
+// preset's stored one, exactly as the search ran it (the path-clearance
+// switch was applied before the search, and the combination written over it
+// decides the stage), so a run reproduces the search's trades.
 #pragma once
 
 #include "LiveSimKit/engine/LiveSimSession.h"
@@ -35,11 +40,20 @@ struct StudioRunPlan {
     SignalKit::RiskConfig risk;
 };
 
+// The configuration a search ran for a preset, as the studio took it over.
+struct AppliedConfiguration {
+    SignalKit::Uuid presetID;
+    SignalKit::StrategyConfig config;
+
+    bool operator==(const AppliedConfiguration&) const = default;
+};
+
 // The stored preset with an id; none when the list lacks it.
 const LiveSimKit::StrategyPreset* findPreset(const std::vector<LiveSimKit::StrategyPreset>& presets,
                                              const SignalKit::Uuid& id);
 
-StudioRunPlan planRun(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& storePresets);
+StudioRunPlan planRun(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& storePresets,
+                      const std::optional<AppliedConfiguration>& applied = std::nullopt);
 
 // Next-bar-open fills in and out, 1 basis point of slippage, 0.65 per contract.
 LiveSimKit::SimExecutionModel studioExecutionModel();

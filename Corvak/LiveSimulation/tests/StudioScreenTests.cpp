@@ -37,6 +37,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <limits>
 #include <vector>
 
 using namespace LiveSimulationTesting;
@@ -147,10 +148,20 @@ TEST(OptimizationSheetTest, StartSearchesTheChosenGridAndShowsTheResults) {
     EXPECT_EQ(h.sheet->results().size(), 3u);
 }
 
-TEST(OptimizationSheetTest, TheProfitFactorReadsAlikeInTheBestBlockAndTheTopRows) {
+// Each figure reads one way on the sheet, in the best block and in the rows:
+// the win rate with one decimal, the profit factor with two, "∞" for a run
+// that won without a loss (ranked first) and "—" for a run without trades.
+TEST(OptimizationSheetTest, TheFiguresReadAlikeInTheBestBlockAndTheTopRows) {
     SheetHarness h;
     h.sheet->start();
-    h.push(progressAfter({optimizationResult(1.857, 50), optimizationResult(1.2, 20)}, 2));
+    auto noLoss = optimizationResult(std::numeric_limits<double>::infinity(), 75);
+    noLoss.winRate = 1;
+    auto noTrades = optimizationResult(0, 0);
+    noTrades.totalTrades = 0;
+    noTrades.winRate = 0;
+    auto twoInThree = optimizationResult(1.857, 50);
+    twoInThree.winRate = 2.0 / 3.0;
+    h.push(progressAfter({twoInThree, noTrades, noLoss}, 3));
     h.stream->finish();
     QCoreApplication::processEvents();
 
@@ -158,14 +169,40 @@ TEST(OptimizationSheetTest, TheProfitFactorReadsAlikeInTheBestBlockAndTheTopRows
     for (const auto* label : child(h.sheet.get(), "optimizationBest")->findChildren<QLabel*>()) {
         best << label->text();
     }
-    EXPECT_TRUE(best.contains(QStringLiteral("1.86"))) << best.join(QStringLiteral(" | ")).toStdString();
-    QStringList rows;
+    EXPECT_TRUE(best.contains(QStringLiteral("∞"))) << best.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(best.contains(QStringLiteral("100.0%"))) << best.join(QStringLiteral(" | ")).toStdString();
+    QStringList factors;
+    QStringList winRates;
     for (const auto* label : child(h.sheet.get(), "optimizationTop")->findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("PF "))) {
-            rows << label->text();
+        if (label->text().startsWith(QStringLiteral("Profit Factor "))) {
+            factors << label->text();
+        }
+        if (label->text().startsWith(QStringLiteral("Win Rate "))) {
+            winRates << label->text();
         }
     }
-    EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(), "PF 1.86 | PF 1.20");
+    EXPECT_EQ(factors.join(QStringLiteral(" | ")).toStdString(),
+              "Profit Factor ∞ | Profit Factor 1.86 | Profit Factor —");
+    EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate 0.0%");
+}
+
+TEST(OptimizationSheetTest, TheTimeframeReadsAsTheStudiosPickerWritesIt) {
+    SheetHarness h; // over five-minute bars
+    EXPECT_EQ(child<QLabel>(h.sheet.get(), "optimizationTimeframe")->text(), QStringLiteral("5m"));
+}
+
+TEST(OptimizationSheetTest, ASearchWhereNoSettingChangedATradeSaysSoInsteadOfRanking) {
+    SheetHarness h;
+    h.sheet->start();
+    h.push(progressAfter({optimizationResult(1.9, 152.29), optimizationResult(1.9, 152.29),
+                          optimizationResult(1.9, 152.29)},
+                         3));
+    h.stream->finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.sheet->findChild<QWidget*>(QStringLiteral("optimizationTop")), nullptr);
+    EXPECT_EQ(child<QLabel>(h.sheet.get(), "optimizationNoChange")->text(),
+              QStringLiteral("No setting in this grid changed a trade on this range"));
+    EXPECT_NE(h.sheet->findChild<QWidget*>(QStringLiteral("optimizationBest")), nullptr);
 }
 
 TEST(OptimizationSheetTest, CombinationsThatCameOutAlikeShareOneTopRow) {

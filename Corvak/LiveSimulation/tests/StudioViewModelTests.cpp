@@ -5,6 +5,7 @@
 #include "LiveSimulationTestSupport.h"
 
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
 #include "testing/DefaultLocale.h"
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace LiveSimulationTesting;
 using namespace std::chrono_literals;
@@ -524,12 +527,87 @@ TEST(StudioOptimizationTest, TheHookBeforeSetUpAndTheResultTakenOver) {
     result.combination.riskPerTrade = 0.015;
     result.combination.target1RR = 1.5;
     result.combination.target2RR = 2.0;
+    result.combination.extensionATRMultiplier = 1.2;
+    result.combination.deltaMin = 0.3;
+    result.combination.deltaMax = 0.5;
     const auto target = studio->availablePresets()[0].config.risk.target1RR;
     studio->applyOptimalConfig(result);
     EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 1.5);
-    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5%");
+    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5% | RR: 1.5/2.0 | ATR: 1.2x | Delta: 30-50");
     EXPECT_EQ(statusKind(*studio), Status::Kind::success);
+    // The stored presets stay as they are; without a search there is no
+    // configuration to take over beyond the risk.
     EXPECT_EQ(studio->availablePresets()[0].config.risk.target1RR, target);
+    EXPECT_FALSE(studio->appliedConfiguration());
+}
+
+// A configuration the search found, taken over and run with the Run button's
+// own path, makes the trades and the P&L the search reported for it: the
+// search simulates the run's trading-day range, sizing, trade limit and fill
+// model, and the run takes over every value of the combination and the
+// searched preset alone. Here the studio's capital and trade limit differ
+// from the preset's, two presets are selected, the range is a whole calendar
+// day and the engine reads the first target and the breakout hold, so each
+// of those would part the two if it were lost on the way.
+TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSearchReported) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    const auto presets = studio->availablePresets();
+    studio->setSelectedPresetIDs({presets[0].id, presets[1].id});
+    studio->setStartingCapital(40000);
+    studio->setMaxTrades(12);
+    studio->setHistoricalStartDate(newYork(3, 7, 0, 0));
+    studio->setHistoricalEndDate(newYork(3, 7, 23, 59));
+
+    const auto grid = LiveSimStudioKit::gridOf(LiveSimStudioKit::OptimizationGridType::quick, {});
+    const auto progress = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 36u);
+    ASSERT_TRUE(progress.back().bestResult);
+    auto ranked = progress.back().allResults();
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.totalPnL > b.totalPnL; });
+    ASSERT_NE(ranked.front().totalPnL, ranked.back().totalPnL) << "the fixture must tell the combinations apart";
+
+    for (const auto& result : {*progress.back().bestResult, ranked.back()}) {
+        SCOPED_TRACE(result.combination.summary());
+        ASSERT_GT(result.totalTrades, 0);
+        studio->applyOptimalConfig(result);
+        // The status names the swept hold, which the summary leaves out.
+        EXPECT_EQ(studio->statusText().toStdString(),
+                  "Applied optimal config: " + result.combination.summary() + " | Hold: " +
+                      std::to_string(result.combination.holdCandlesRequired));
+        EXPECT_EQ(studio->selectedPresetIDs(), (std::vector<SignalKit::Uuid>{presets[0].id}));
+        EXPECT_EQ(studio->startingCapital(), 40000) << "the search's sizing stays";
+        studio->setReplaySpeed(1000);
+        studio->start();
+        ASSERT_TRUE(runToTheEnd(h, *studio));
+        const auto& metrics = studio->events().metricsByPreset();
+        ASSERT_TRUE(metrics.contains(presets[0].id));
+        EXPECT_EQ(metrics.at(presets[0].id).totalTrades, result.totalTrades);
+        EXPECT_EQ(metrics.at(presets[0].id).wins, result.wins);
+        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).realizedPnL, result.totalPnL);
+    }
+
+    // Choosing presets again gives them their stored configurations back.
+    studio->setSelectedPresetIDs({presets[1].id});
+    EXPECT_FALSE(studio->appliedConfiguration());
+}
+
+TEST(StudioOptimizationTest, ARangeWithoutTradingDaysIsRefusedAsARunIs) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setHistoricalStartDate(newYork(3, 8, 9, 30)); // Saturday
+    studio->setHistoricalEndDate(newYork(3, 9, 16, 0));   // Sunday
+    const auto progress = drain(studio->runParameterOptimization(LiveSimKit::ParameterGrid::standard(),
+                                                                 LiveSimKit::ExperimentScoringRule::totalPnL));
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(studio->statusText(), "No trading days in selected date range (weekends/holidays excluded)");
+    EXPECT_FALSE(studio->isOptimizing());
 }
 
 TEST(StudioOptimizationTest, TheSearchRunsOnTheStudiosServiceOverTheHistoricalRange) {

@@ -2,7 +2,7 @@
 // run, progress after each run, and a summary for callers that keep one.
 //
 // OptimizationResult: counts and win rate from the run's last metrics, total
-// P&L its realized P&L, profit factor over the closed positions (99 with only
+// P&L its realized P&L, profit factor over the closed positions (infinite with only
 // winners, 0 with none closed), maxDrawdown the largest fall of the equity
 // curve as a fraction of its peak, an annualised Sharpe ratio of the curve's
 // step returns, and the change of equity in per cent. Equal when all eleven

@@ -91,8 +91,9 @@ OptimizationResult RunScorer::optimizationResult() const {
     const double equity = latest_->equity;
     const auto g = gross();
     result.returnPercent = equity > 0 ? (equity - startingCapital_) / startingCapital_ * 100.0 : 0.0;
-    // Ranked and stored as a finite figure: a run without a loss counts as 99.
-    result.profitFactor = std::min(SignalKit::profitFactor(g.profit, g.loss), 99.0);
+    // A run that won without a loss has an unbounded factor, so it ranks
+    // above every run that lost something.
+    result.profitFactor = SignalKit::profitFactor(g.profit, g.loss);
     return result;
 }
 

@@ -3,10 +3,9 @@
 // order; it keeps the latest metrics, the equity curve (the starting capital,
 // then the equity of every metricsUpdated event) and the closed positions.
 //
-// The runner and the optimizer differ in one figure, both as they are
-// specified: with winners and no losers the runner's profit factor is
-// infinite, the optimizer's 99. Everything else is computed from the run's
-// own trades and equity: gross profit and loss from the closed positions,
+// With winners and no losers the profit factor is infinite, for the runner
+// and the optimizer alike. Everything is computed from the run's own trades
+// and equity: gross profit and loss from the closed positions,
 // the largest win and loss from them, the drawdown as a fraction of the
 // curve's peak, and the Sharpe ratio of its step returns (252 periods a year,
 // no risk-free rate). A run without metrics scores zero throughout.

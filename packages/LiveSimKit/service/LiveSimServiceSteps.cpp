@@ -127,7 +127,6 @@ QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const S
         if (!signal) {
             continue;
         }
-        signalsByID[signal->id] = *signal;
         publishSignal(*signal, presetID);
         if (signal->state != SignalKit::SignalState::confirmed) {
             continue;
@@ -143,6 +142,10 @@ QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const S
         if (gate.blocked) {
             continue;
         }
+        // Only a signal that places an order is looked up again (for its
+        // position's targets); keeping every signal of the run would copy
+        // each one into a map that grows for the whole run.
+        signalsByID[signal->id] = *signal;
 
         auto building = buildOrder(*signal, snapshot, presetID, config);
         auto order = co_await building;
@@ -186,6 +189,10 @@ void LiveSimService::Run::publishSignal(const SignalKit::TradeSignal& signal, co
 }
 
 void LiveSimService::Run::publishAnnotation(const SignalKit::TradeSignal& signal, const std::string& text) {
+    if (!makes(SimEventKind::annotation)) {
+        passOver();
+        return;
+    }
     SimEvent note;
     note.kind = SimEventKind::annotation;
     note.timestamp = signal.timestamp;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
+#include <string_view>
+
 using namespace LiveSimStudioKit;
 using LiveSimKit::ExperimentScoringRule;
 using LiveSimKit::OptimizationResult;
@@ -50,12 +54,12 @@ TEST(OptimizationSheetRules, DepthsStateTheCombinationsTheirSearchesRun) {
         const char* estimate;
     };
     const Case cases[] = {
-        {OptimizationGridType::quick, "Quick", "Fast test with 12 combinations",
-         "Estimated 12 parameter combinations to test."},
+        {OptimizationGridType::quick, "Quick", "Fast test with 36 combinations",
+         "Estimated 36 parameter combinations to test."},
         {OptimizationGridType::standard, "Standard", "Balanced test with 108 combinations",
          "Estimated 108 parameter combinations to test."},
-        {OptimizationGridType::comprehensive, "Comprehensive", "Thorough test with 8,503,056 combinations",
-         "Estimated 8503056 parameter combinations to test."},
+        {OptimizationGridType::comprehensive, "Comprehensive", "Thorough test with 104,976 combinations",
+         "Estimated 104976 parameter combinations to test."},
         {OptimizationGridType::custom, "Custom", "Define your own parameter ranges",
          "Estimated 54 parameter combinations to test."},
     };
@@ -72,6 +76,80 @@ TEST(OptimizationSheetRules, DepthsStateTheCombinationsTheirSearchesRun) {
     EXPECT_LT(runCount(gridOf(OptimizationGridType::quick, {})), runCount(gridOf(OptimizationGridType::standard, {})));
     EXPECT_LT(runCount(gridOf(OptimizationGridType::standard, {})),
               runCount(gridOf(OptimizationGridType::comprehensive, {})));
+}
+
+// A depth that swept a setting no run reads would spend its runs on values no
+// trade can feel and then rank outcomes that are all alike.
+TEST(OptimizationSheetRules, EveryDepthSweepsOnlySettingsTheSimulationReads) {
+    struct Case {
+        OptimizationGridType type;
+        std::vector<std::string_view> swept;
+    };
+    const Case cases[] = {
+        {OptimizationGridType::quick, {"riskPerTrade", "target1RR", "extensionATRMultiplier", "holdCandlesRequired"}},
+        {OptimizationGridType::standard,
+         {"riskPerTrade", "target1RR", "extensionATRMultiplier", "holdCandlesRequired", "volumeAccelMultiplier"}},
+        {OptimizationGridType::comprehensive,
+         {"riskPerTrade", "target1RR", "target2RR", "extensionATRMultiplier", "microStructureLookback",
+          "rejectionWickToBodyRatio", "holdCandlesRequired", "volumeAccelMultiplier", "dteMin", "dteMax"}},
+        {OptimizationGridType::custom, {"riskPerTrade", "target1RR", "target2RR", "extensionATRMultiplier"}},
+    };
+    for (const auto& c : cases) {
+        const auto swept = sweptParameters(gridOf(c.type, {}));
+        std::vector<std::string_view> names;
+        for (const auto parameter : swept) {
+            names.push_back(gridParameterName(parameter));
+            EXPECT_TRUE(simulationReads(parameter)) << gridTypeTitle(c.type) << ": " << gridParameterName(parameter);
+        }
+        EXPECT_EQ(names, c.swept) << gridTypeTitle(c.type);
+    }
+    // Sizing and exits alone can leave every trade as it was (a size held at
+    // the contract limits, a premium exit before either target), so each
+    // preset depth also moves when an engine enters.
+    for (const auto type : {OptimizationGridType::quick, OptimizationGridType::standard,
+                            OptimizationGridType::comprehensive}) {
+        std::set<GridParameterUse> uses;
+        for (const auto parameter : sweptParameters(gridOf(type, {}))) {
+            uses.insert(gridParameterUse(parameter));
+        }
+        EXPECT_TRUE(uses.contains(GridParameterUse::breakoutEntry)) << gridTypeTitle(type);
+        EXPECT_TRUE(uses.contains(GridParameterUse::meanReversionEntry)) << gridTypeTitle(type);
+    }
+    for (const auto unread : {GridParameter::mrTimeStopCandles, GridParameter::boTimeStopCandles,
+                              GridParameter::deltaMin, GridParameter::deltaMax}) {
+        EXPECT_FALSE(simulationReads(unread)) << gridParameterName(unread);
+    }
+}
+
+TEST(OptimizationSheetRules, ACombinationNamesEverySweptSettingItsSummaryLeavesOut) {
+    LiveSimKit::ParameterCombination combination;
+    combination.riskPerTrade = 0.005;
+    combination.target1RR = 1.0;
+    combination.target2RR = 2.0;
+    combination.extensionATRMultiplier = 0.8;
+    combination.deltaMin = 0.45;
+    combination.deltaMax = 0.6;
+    combination.holdCandlesRequired = 3;
+    combination.volumeAccelMultiplier = 1.2;
+    combination.microStructureLookback = 4;
+    combination.rejectionWickToBodyRatio = 1.5;
+    combination.dteMin = 1;
+    combination.dteMax = 21;
+    const std::string summary = "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Delta: 45-60";
+    struct Case {
+        OptimizationGridType type;
+        std::string text;
+    };
+    const Case cases[] = {
+        {OptimizationGridType::custom, summary},
+        {OptimizationGridType::quick, summary + " | Hold: 3"},
+        {OptimizationGridType::standard, summary + " | Hold: 3 | Volume: 1.2x"},
+        {OptimizationGridType::comprehensive,
+         summary + " | Hold: 3 | Volume: 1.2x | Look-back: 4 | Wick: 1.5 | DTE: 1-21"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(combinationText(combination, sweptParameters(gridOf(c.type, {}))), c.text) << gridTypeTitle(c.type);
+    }
 }
 
 TEST(OptimizationSheetRules, CustomEstimateCountsOnlyTheCombinationsTheSearchKeeps) {
@@ -203,7 +281,69 @@ TEST(OptimizationSheetRules, ProgressTextsAndFraction) {
     EXPECT_DOUBLE_EQ(progressFraction(progress), 0);
     EXPECT_EQ(testedFooterText(1), "1 combination tested.");
     EXPECT_EQ(testedFooterText(12), "12 combinations tested.");
-    EXPECT_EQ(winRateText(0.625, 1), "62.5%");
-    EXPECT_EQ(resultProfitFactorText(250), "99.00");
-    EXPECT_EQ(resultProfitFactorText(1.857), "1.86");
+}
+
+// One form for each figure on the sheet, the best block's and the rows'
+// alike: the win rate with one decimal, the profit factor with two, "∞" for
+// a run that won without a loss and "—" for a run without trades.
+TEST(OptimizationSheetRules, ResultFiguresReadOneWayAndANoLossRunRanksFirst) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::int64_t trades;
+        double profitFactor;
+        const char* text;
+        const char* profitFactorScore;
+    };
+    const Case cases[] = {
+        {"wins and losses", 4, 1.857, "1.86", "1.86"},
+        {"large factor", 6, 250, "250.00", "250.00"},
+        {"wins without a loss", 3, infinity, "∞", "∞"},
+        {"only break-even trades", 2, 0, "0.00", "0.00"},
+        {"no trades", 0, 0, "—", "—"},
+    };
+    for (const auto& c : cases) {
+        OptimizationResult r;
+        r.totalTrades = c.trades;
+        r.profitFactor = c.profitFactor;
+        EXPECT_EQ(resultProfitFactorText(r), c.text) << c.name;
+        EXPECT_EQ(bestScoreText(r, ExperimentScoringRule::profitFactor), c.profitFactorScore) << c.name;
+    }
+    EXPECT_EQ(winRateText(0.625), "62.5%");
+    EXPECT_EQ(winRateText(2.0 / 3.0), "66.7%");
+    EXPECT_EQ(winRateText(0.55), "55.0%");
+
+    auto finite = result(98.5, 100, 10);
+    finite.totalTrades = 5;
+    auto noLoss = result(infinity, 100, 20);
+    noLoss.totalTrades = 2;
+    auto noTrades = result(0, 0, 0);
+    const auto top = topOptimizationResults({finite, noTrades, noLoss}, ExperimentScoringRule::profitFactor);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].result.profitFactor, infinity);
+    EXPECT_EQ(top[1].result.profitFactor, 98.5);
+    EXPECT_EQ(top[2].result.totalTrades, 0);
+}
+
+TEST(OptimizationSheetRules, ASearchWhoseCombinationsAllCameOutAlikeHasNothingToRank) {
+    const auto tagged = [](double tag, double pnl) {
+        auto r = result(1.9, 100, pnl);
+        r.combination.riskPerTrade = tag;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OptimizationResult> results;
+        bool nothingChanged;
+    };
+    const Case cases[] = {
+        {"none", {}, false},
+        {"one", {tagged(1, 152)}, false},
+        {"all alike", {tagged(1, 152), tagged(2, 152), tagged(3, 152)}, true},
+        {"one apart", {tagged(1, 152), tagged(2, 152), tagged(3, -124)}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(noSettingChangedATrade(c.results), c.nothingChanged) << c.name;
+    }
+    EXPECT_STREQ(noSettingChangedText, "No setting in this grid changed a trade on this range");
 }

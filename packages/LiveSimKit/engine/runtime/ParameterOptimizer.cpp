@@ -17,6 +17,7 @@ struct ParameterOptimizer::Shared {
     StackFactory stackFactory;
     int workers = 1;
     SignalKit::StrategyConfig baseConfig;
+    RunSettings settings;
     const Clock::TimeSource* time = nullptr;
     std::shared_ptr<SignalKit::UuidSource> ids;
     bool isCancelled = false;
@@ -46,8 +47,9 @@ namespace {
 class OptimizerWorker final : public QObject {
 public:
     OptimizerWorker(ParameterOptimizer::StackFactory factory, SignalKit::StrategyConfig base,
-                    const Clock::TimeSource* time)
-        : factory_(std::move(factory)), base_(std::move(base)), time_(time), queue_(std::make_shared<Queue>()) {}
+                    ParameterOptimizer::RunSettings settings, const Clock::TimeSource* time)
+        : factory_(std::move(factory)), base_(std::move(base)), settings_(std::move(settings)), time_(time),
+          queue_(std::make_shared<Queue>()) {}
 
     // Runs on the worker's thread.
     void run(std::int64_t index, ParameterCombination combination, std::string symbol,
@@ -64,8 +66,9 @@ public:
             return;
         }
         queue_->running = true;
-        task_.start([queue = queue_, stack = stack_, base = base_, time = time_](Concurrency::CancellationToken token) {
-            return runQueued(queue, stack, base, time, std::move(token));
+        task_.start([queue = queue_, stack = stack_, base = base_, settings = settings_,
+                     time = time_](Concurrency::CancellationToken token) {
+            return runQueued(queue, stack, base, settings, time, std::move(token));
         });
     }
 
@@ -87,13 +90,13 @@ private:
 
     // Runs the queued combinations until none is left (or the worker goes away).
     static QCoro::Task<> runQueued(std::shared_ptr<Queue> queue, ParameterOptimizer::SimulationStack stack,
-                                   SignalKit::StrategyConfig base, const Clock::TimeSource* time,
-                                   Concurrency::CancellationToken token) {
+                                   SignalKit::StrategyConfig base, ParameterOptimizer::RunSettings settings,
+                                   const Clock::TimeSource* time, Concurrency::CancellationToken token) {
         while (!queue->jobs.empty() && !token.isCancelled()) {
             Job job = std::move(queue->jobs.front());
             queue->jobs.pop_front();
             auto running = ParameterOptimizer::runCombination(stack, base, job.combination, job.symbol,
-                                                              job.timeframe, job.start, job.end, time);
+                                                              job.timeframe, job.start, job.end, time, settings);
             auto result = co_await running;
             QMetaObject::invokeMethod(
                 job.home, [finished = job.finished, index = job.index, result = std::move(result)]() mutable {
@@ -106,6 +109,7 @@ private:
 
     ParameterOptimizer::StackFactory factory_;
     SignalKit::StrategyConfig base_;
+    ParameterOptimizer::RunSettings settings_;
     const Clock::TimeSource* time_;
     ParameterOptimizer::SimulationStack stack_;
     std::shared_ptr<Queue> queue_;
@@ -117,10 +121,10 @@ private:
 class WorkerPool {
 public:
     WorkerPool(int count, const ParameterOptimizer::StackFactory& factory, const SignalKit::StrategyConfig& base,
-               const Clock::TimeSource* time) {
+               const ParameterOptimizer::RunSettings& settings, const Clock::TimeSource* time) {
         for (int i = 0; i < count; ++i) {
             auto* thread = new QThread();
-            auto* worker = new OptimizerWorker(factory, base, time);
+            auto* worker = new OptimizerWorker(factory, base, settings, time);
             worker->moveToThread(thread);
             QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
             thread->start();
@@ -174,6 +178,10 @@ void ParameterOptimizer::cancel() {
     shared_->isCancelled = true;
 }
 
+void ParameterOptimizer::setRunSettings(RunSettings settings) {
+    shared_->settings = std::move(settings);
+}
+
 SimStream<OptimizationProgress> ParameterOptimizer::optimize(std::string symbol, SignalKit::Timeframe timeframe,
                                                              Clock::Instant startDate, Clock::Instant endDate,
                                                              ParameterGrid grid, ExperimentScoringRule scoringRule) {
@@ -212,7 +220,8 @@ QCoro::Task<> ParameterOptimizer::runOptimization(std::shared_ptr<Shared> shared
     QObject home;
     std::unique_ptr<WorkerPool> pool;
     if (parallel) {
-        pool = std::make_unique<WorkerPool>(shared->workers, shared->stackFactory, shared->baseConfig, shared->time);
+        pool = std::make_unique<WorkerPool>(shared->workers, shared->stackFactory, shared->baseConfig, shared->settings,
+                                            shared->time);
     }
     // A parallel search keeps two combinations with every worker, the one it
     // runs and the next (OptimizerWorker), so no worker waits for this
@@ -261,7 +270,8 @@ QCoro::Task<> ParameterOptimizer::runOptimization(std::shared_ptr<Shared> shared
                     Qt::QueuedConnection);
             } else {
                 auto single = runCombination(shared->serialStack, shared->baseConfig, *combination, search->symbol,
-                                             search->timeframe, search->startDate, search->endDate, shared->time);
+                                             search->timeframe, search->startDate, search->endDate, shared->time,
+                                             shared->settings);
                 auto result = co_await single;
                 search->finished->push(std::make_pair(index, std::move(result)));
             }
@@ -308,7 +318,8 @@ QCoro::Task<OptimizationResult> ParameterOptimizer::runCombination(SimulationSta
                                                                    ParameterCombination combination,
                                                                    std::string symbol, SignalKit::Timeframe timeframe,
                                                                    Clock::Instant startDate, Clock::Instant endDate,
-                                                                   const Clock::TimeSource* time) {
+                                                                   const Clock::TimeSource* time,
+                                                                   RunSettings settings) {
     const auto applied = combination.apply(baseConfig);
     const auto hash = ConfigHasher::hash(applied);
     std::vector<std::string> symbols;
@@ -330,7 +341,8 @@ QCoro::Task<OptimizationResult> ParameterOptimizer::runCombination(SimulationSta
     std::map<std::string, SignalKit::StrategyConfig> overrides;
     overrides.emplace(presetID.toString(), applied);
     session.presetConfigOverrides = std::move(overrides);
-    session.execution = SimExecutionModel{};
+    session.execution = settings.execution;
+    session.maxTrades = settings.maxTrades;
     session.risk = applied.risk;
     session.replayRequest = request;
     session.configHash = hash;

@@ -21,6 +21,10 @@
 //   optimizer's thread between runs. Results are collected in combination
 //   order, so progress values, the best result and the result ids are those
 //   of a serial run.
+// Each run's session takes the fill model and trade limit of the optimizer's
+// run settings, so a caller whose own runs use other ones (the studio's) can
+// have the search simulate exactly what those runs will do.
+//
 // cancel() stops handing out combinations: the runs under way (in a parallel
 // search, also the one waiting at each worker) complete and their progress is
 // sent (in order), then the stream finishes. A cancel made
@@ -29,6 +33,7 @@
 // A QObject of the thread it was made on; the progress stream is read there.
 #pragma once
 
+#include "LiveSimKit/engine/ExecutionModel.h"
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
 #include "LiveSimKit/engine/OptimizationResult.h"
 #include "LiveSimKit/engine/ParameterGrid.h"
@@ -41,6 +46,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 namespace LiveSimKit {
 
@@ -57,6 +63,12 @@ public:
     // threads at once.
     using StackFactory = std::function<SimulationStack()>;
 
+    // What every run's session takes besides its configuration.
+    struct RunSettings {
+        SimExecutionModel execution;
+        std::optional<std::int64_t> maxTrades;
+    };
+
     ParameterOptimizer(std::shared_ptr<LiveSimService> simService, DataSourceFactory dataSourceFactory,
                        SignalKit::StrategyConfig baseConfig, const Clock::TimeSource* time = nullptr,
                        std::shared_ptr<SignalKit::UuidSource> ids = {}, QObject* parent = nullptr);
@@ -66,6 +78,8 @@ public:
     ~ParameterOptimizer() override;
 
     void cancel();
+    // For the searches that start after it.
+    void setRunSettings(RunSettings settings);
     SimStream<OptimizationProgress> optimize(std::string symbol, SignalKit::Timeframe timeframe,
                                              Clock::Instant startDate, Clock::Instant endDate, ParameterGrid grid,
                                              ExperimentScoringRule scoringRule);
@@ -75,7 +89,8 @@ public:
     static QCoro::Task<OptimizationResult> runCombination(SimulationStack stack, SignalKit::StrategyConfig baseConfig,
                                                           ParameterCombination combination, std::string symbol,
                                                           SignalKit::Timeframe timeframe, Clock::Instant startDate,
-                                                          Clock::Instant endDate, const Clock::TimeSource* time);
+                                                          Clock::Instant endDate, const Clock::TimeSource* time,
+                                                          RunSettings settings);
 
     struct Shared;
     struct Search;

@@ -64,7 +64,9 @@ TEST(RunScorer, OnlyWinnersOrNoTrades) {
     RunScorer winners(1000);
     winners.add(closed(10));
     winners.add(metrics(1010, 10, 1));
-    EXPECT_EQ(winners.optimizationResult().profitFactor, 99);
+    // Unbounded for the optimizer as for the runner: a cap would rank a run
+    // that never lost level with one whose gains were 99 times its losses.
+    EXPECT_EQ(winners.optimizationResult().profitFactor, std::numeric_limits<double>::infinity());
     EXPECT_EQ(winners.runResult().profitFactor, std::numeric_limits<double>::infinity());
 
     RunScorer none(1000);
