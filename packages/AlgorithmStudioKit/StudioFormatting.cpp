@@ -38,19 +38,46 @@ std::string formatSignedMetricNumber(double value) {
 
 std::string metricDisplayName(std::string_view key) {
     std::string name;
-    bool wordStart = true;
+    std::size_t wordStart = 0;
+    const auto endWord = [&] {
+        if (name.compare(wordStart, std::string::npos, "Pnl") == 0) name.replace(wordStart, 3, "P&L");
+    };
     for (char character : key) {
         if (character == '_' || character == '-') character = ' ';
         const auto byte = static_cast<unsigned char>(character);
         if (character == ' ') {
+            endWord();
             name.push_back(' ');
-            wordStart = true;
+            wordStart = name.size();
         } else {
-            name.push_back(static_cast<char>(wordStart ? std::toupper(byte) : std::tolower(byte)));
-            wordStart = false;
+            name.push_back(static_cast<char>(name.size() == wordStart ? std::toupper(byte) : std::tolower(byte)));
         }
     }
+    endWord();
     return name;
+}
+
+MetricUnit metricUnit(const std::optional<std::string>& detail) {
+    if (!detail || detail->empty()) return MetricUnit::none;
+    std::string unit;
+    for (const char character : *detail) unit.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(character))));
+    if (unit == "USD" || unit == "$") return MetricUnit::money;
+    if (unit == "%") return MetricUnit::percent;
+    return MetricUnit::other;
+}
+
+std::string formatMoneyText(double value) {
+    if (!std::isfinite(value)) return Coding::fixedText(value, 2);
+    const std::string digits = Coding::fixedText(std::fabs(value), 2);
+    const auto point = digits.find('.');
+    std::string grouped;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    grouped += digits.substr(point);
+    const bool negative = value < 0 && grouped.find_first_not_of("0.,") != std::string::npos;
+    return (negative ? "-$" : "$") + grouped;
 }
 
 double winRateFraction(double rate) {

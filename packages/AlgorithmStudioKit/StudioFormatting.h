@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,17 @@ std::string formatMetricNumber(double value);
 // The difference between two runs: "+" before a positive value, three
 // decimals where formatMetricNumber has four (1.5 as +1.500, 0 as 0).
 std::string formatSignedMetricNumber(double value);
-// "total_trades" and "max-DRAWDOWN" read "Total Trades" and "Max Drawdown".
+// "total_trades" and "max-DRAWDOWN" read "Total Trades" and "Max Drawdown";
+// the word "pnl" reads "P&L" ("net_pnl" is "Net P&L"), as the tiles name it.
 std::string metricDisplayName(std::string_view key);
+
+// What a metric's detail says its value is: money ("USD" or "$"), a
+// percentage ("%"), something else the detail names, or a plain number.
+enum class MetricUnit { none, money, percent, other };
+MetricUnit metricUnit(const std::optional<std::string>& detail);
+// Money for text that leaves the app: two decimals, thousands grouped with
+// commas, the sign before the dollar sign ("$1,234.50", "-$12.00").
+std::string formatMoneyText(double value);
 
 // A win rate is a fraction of 1 up to 1 and a percentage above it (the
 // checkout writes both); these give it as a fraction and as a percentage.

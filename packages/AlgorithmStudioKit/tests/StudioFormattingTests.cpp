@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -43,8 +45,23 @@ TEST(StudioFormattingTests, MetricKeysReadAsTitles) {
         const char* title;
     };
     for (const auto& c : {Case{"total_trades", "Total Trades"}, Case{"max-DRAWDOWN_pct", "Max Drawdown Pct"},
-                          Case{"net_pnl", "Net Pnl"}, Case{"x", "X"}, Case{"", ""}, Case{"a__b", "A  B"}})
+                          Case{"net_pnl", "Net P&L"}, Case{"PNL_per_day", "P&L Per Day"}, Case{"pnls", "Pnls"},
+                          Case{"x", "X"}, Case{"", ""}, Case{"a__b", "A  B"}})
         EXPECT_EQ(metricDisplayName(c.key), c.title) << c.key;
+}
+
+TEST(StudioFormattingTests, MetricDetailNamesItsUnitAndMoneyLeavesTheAppInOneForm) {
+    struct UnitCase {
+        std::optional<std::string> detail;
+        MetricUnit unit;
+    };
+    for (const auto& c : {UnitCase{"USD", MetricUnit::money}, UnitCase{"usd", MetricUnit::money}, UnitCase{"$", MetricUnit::money},
+                          UnitCase{"%", MetricUnit::percent}, UnitCase{"days", MetricUnit::other}, UnitCase{"", MetricUnit::none},
+                          UnitCase{std::nullopt, MetricUnit::none}})
+        EXPECT_EQ(metricUnit(c.detail), c.unit) << c.detail.value_or("(none)");
+    for (const auto& c : {NumberCase{37.6, "$37.60"}, NumberCase{-12, "-$12.00"}, NumberCase{1234567.891, "$1,234,567.89"},
+                          NumberCase{999.999, "$1,000.00"}, NumberCase{-0.001, "$0.00"}, NumberCase{0, "$0.00"}})
+        EXPECT_EQ(formatMoneyText(c.value), c.text) << c.value;
 }
 
 TEST(StudioFormattingTests, WinRateAboveOneIsAlreadyAPercentage) {
