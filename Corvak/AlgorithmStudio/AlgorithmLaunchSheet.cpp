@@ -3,6 +3,8 @@
 #include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
 #include "Corvak/AlgorithmStudio/AlgorithmFetchCandlesForm.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "Corvak/AlgorithmStudio/StudioSection.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 
 #include <QHBoxLayout>
@@ -58,8 +60,11 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
     m_launch = new QPushButton(this);
     m_launch->setObjectName(QStringLiteral("launchButton"));
     m_launch->setDefault(true);
+    m_blockedHint = studioLabel(QString(), PeloxComponents::FontRole::callout, PeloxComponents::ColorRole::secondaryText,
+                                this, true);
+    m_blockedHint->setObjectName(QStringLiteral("launchBlockedHint"));
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(m_blockedHint, 1);
     buttons->addWidget(cancel);
     buttons->addWidget(m_launch);
     auto* layout = new QVBoxLayout(this);
@@ -82,14 +87,24 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
     refreshButton();
 }
 
-bool AlgorithmLaunchSheet::canLaunch() const {
+LaunchSheetInputs AlgorithmLaunchSheet::inputs() const {
     LaunchSheetInputs inputs;
     inputs.isRunning = m_coordinator.isRunning();
     inputs.fetchCandles = m_coordinator.fetchCandlesConfiguration();
-    inputs.backtest = m_coordinator.backtestConfiguration();
+    // The candles the launch would pass: the chosen file, or the latest fetch's.
+    inputs.backtest = m_coordinator.resolveCandlesPath();
     inputs.stockResearch = m_coordinator.stockResearchConfiguration();
     inputs.stockConfigurationReady = m_stockConfigurationReady;
-    return AlgorithmStudioKit::canLaunch(m_kind, inputs);
+    return inputs;
+}
+
+bool AlgorithmLaunchSheet::canLaunch() const {
+    return AlgorithmStudioKit::canLaunch(m_kind, inputs());
+}
+
+QString AlgorithmLaunchSheet::blockedHint() const {
+    const auto hint = launchBlockedHint(m_kind, inputs());
+    return hint ? QString::fromStdString(*hint) : QString();
 }
 
 QString AlgorithmLaunchSheet::launchButtonTitle() const {
@@ -99,6 +114,9 @@ QString AlgorithmLaunchSheet::launchButtonTitle() const {
 void AlgorithmLaunchSheet::refreshButton() {
     m_launch->setText(launchButtonTitle());
     m_launch->setEnabled(canLaunch());
+    const QString hint = blockedHint();
+    m_blockedHint->setText(hint);
+    m_blockedHint->setVisible(!hint.isEmpty());
 }
 
 void AlgorithmLaunchSheet::launch() {
