@@ -13,6 +13,7 @@
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -351,7 +352,11 @@ void AlgorithmRunDocumentView::rebuild() {
         rows->setSpacing(8);
         std::size_t index = 0;
         for (const auto& [key, value] : m_summary->textMetrics) {
-            rows->addWidget(labelValueRow(QString::fromStdString(metricDisplayName(key)), QString::fromStdString(value), details));
+            // The checkout's own text, with its ISO days written as the app shows days.
+            const auto shown = withShownDays(value, [](int year, int month, int day) {
+                return PeloxDesignSystem::DisplayFormat::date(QDate(year, month, day)).toStdString();
+            });
+            rows->addWidget(labelValueRow(QString::fromStdString(metricDisplayName(key)), QString::fromStdString(shown), details));
             if (++index < m_summary->textMetrics.size()) {
                 auto* line = new QFrame(details);
                 line->setFrameShape(QFrame::HLine);

@@ -92,6 +92,38 @@ std::string formatWinRate(double rate) {
     return Coding::fixedText(winRatePercent(rate), 1) + "%";
 }
 
+std::string withShownDays(std::string_view text, const std::function<std::string(int year, int month, int day)>& day) {
+    const auto digit = [&](std::size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+    const auto number = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    std::string shown;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool standsAlone = i == 0 || !(digit(i - 1) || text[i - 1] == '-');
+        const bool isoDay = standsAlone && i + 10 <= text.size() && digit(i) && digit(i + 1) && digit(i + 2) &&
+                            digit(i + 3) && text[i + 4] == '-' && digit(i + 5) && digit(i + 6) && text[i + 7] == '-' &&
+                            digit(i + 8) && digit(i + 9) && !digit(i + 10) &&
+                            !(i + 10 < text.size() && (text[i + 10] == 'T' || text[i + 10] == '-'));
+        if (isoDay) {
+            const int year = number(i, 4), month = number(i + 5, 2), dayOfMonth = number(i + 8, 2);
+            static constexpr int lengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+            if (month >= 1 && month <= 12 && dayOfMonth >= 1 &&
+                dayOfMonth <= (month == 2 && !leap ? 28 : lengths[month - 1])) {
+                shown += day(year, month, dayOfMonth);
+                i += 10;
+                continue;
+            }
+        }
+        shown.push_back(text[i]);
+        ++i;
+    }
+    return shown;
+}
+
 std::string fileCountText(std::size_t count) {
     return count == 1 ? std::string("1 file") : std::to_string(count) + " files";
 }

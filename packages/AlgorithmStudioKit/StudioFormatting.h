@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ double winRateFraction(double rate);
 double winRatePercent(double rate);
 // The percentage with one decimal and a "%" sign: 0.625 and 62.5 read 62.5%.
 std::string formatWinRate(double rate);
+
+// A text the checkout wrote ("2025-05-30 to 2025-06-13") with each day in
+// ISO form, standing on its own (not inside a longer run of digits or a
+// date-time), written as `day` gives it; an impossible day stays as it is.
+std::string withShownDays(std::string_view text, const std::function<std::string(int year, int month, int day)>& day);
 
 // "1 file", "0 files", "2 files".
 std::string fileCountText(std::size_t count);

@@ -64,6 +64,27 @@ TEST(StudioFormattingTests, MetricDetailNamesItsUnitAndMoneyLeavesTheAppInOneFor
         EXPECT_EQ(formatMoneyText(c.value), c.text) << c.value;
 }
 
+TEST(StudioFormattingTests, IsoDaysInTheCheckoutsTextReadAsShownDays) {
+    const auto shown = [](int year, int month, int day) {
+        return "<" + std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + ">";
+    };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const auto& c : {Case{"2025-05-30 to 2025-06-13", "<30/5/2025> to <13/6/2025>"},
+                          Case{"from 2024-02-29.", "from <29/2/2024>."},
+                          Case{"2023-02-29 is no day", "2023-02-29 is no day"},
+                          Case{"2025-13-01", "2025-13-01"},
+                          Case{"2025-06-12T09:30:00", "2025-06-12T09:30:00"},
+                          Case{"12025-06-12", "12025-06-12"},
+                          Case{"2025-06-120", "2025-06-120"},
+                          Case{"run 2025-06-12-b", "run 2025-06-12-b"},
+                          Case{"no dates", "no dates"},
+                          Case{"", ""}})
+        EXPECT_EQ(withShownDays(c.text, shown), c.expected) << c.text;
+}
+
 TEST(StudioFormattingTests, WinRateAboveOneIsAlreadyAPercentage) {
     for (const auto& c : {NumberCase{0.625, "62.5%"}, NumberCase{62.5, "62.5%"}, NumberCase{1, "100.0%"},
                           NumberCase{1.5, "1.5%"}, NumberCase{0, "0.0%"}})
