@@ -63,6 +63,12 @@ public:
         QCoro::waitFor(coordinator->refreshConfigPaths());
     }
 
+    // A run still going when the screen closes is cancelled, so its script
+    // does not outlive the screen.
+    ~StudioHolder() override {
+        if (coordinator && coordinator->isRunning()) coordinator->cancelCurrentRun();
+    }
+
     Testing::TemporaryFolder folder;
     std::unique_ptr<ObjectStore::Container> container;
     std::unique_ptr<Corvak::AlgorithmRunCoordinator> coordinator;
@@ -192,7 +198,8 @@ std::unique_ptr<QWidget> studioWindow(ScreenFixture& fixture, StudioPane pane,
 // coordinator before the section first shows, as it keeps the one it made on
 // a first visit. A window that grew past `size` is drawn at the size it took.
 std::unique_ptr<QWidget> studioInMainWindow(ScreenFixture& fixture, StudioPane pane,
-                                            const std::function<void(Corvak::AlgorithmStudioView&)>& prepare = {}) {
+                                            const std::function<void(Corvak::AlgorithmStudioView&)>& prepare = {},
+                                            bool fetchInProgress = false) {
     auto window = fixture.mainWindow(Corvak::AppSection::algorithmLibrary);
     auto* main = static_cast<Corvak::MainWindow*>(window.get());
     auto* holder = new StudioHolder(fixture, window.get(), true);
@@ -207,6 +214,18 @@ std::unique_ptr<QWidget> studioInMainWindow(ScreenFixture& fixture, StudioPane p
     const auto tested = coordinator.latestRun(AlgorithmRunKind::backtest);
     if (fetched && tested) QCoro::waitFor(coordinator.startComparison(*fetched, *tested));
     coordinator.setSelectedPane(pane);
+    if (fetchInProgress) {
+        // One more fetch that the fixture script holds open for a while, so
+        // the section shows a run in progress with its Cancel Run; the
+        // window's end cancels it.
+        holder->folder.writeFile(QStringLiteral("slow.env"), QByteArrayLiteral("FIXTURE_SLEEP_SECONDS=120\n"));
+        auto settings = coordinator.settings();
+        settings.environmentFilePath = holder->folder.filePath(QStringLiteral("slow.env")).toStdString();
+        coordinator.setSettings(settings);
+        fetch.symbol = "QQQ";
+        coordinator.startFetchCandlesInBackground(fetch);
+        Testing::waitUntil([&] { return coordinator.isRunning(); });
+    }
     auto* features = window->findChild<Corvak::FeatureStateStore*>();
     auto* root = main->content().windowRoot();
     if (features && root) {
@@ -311,6 +330,8 @@ void registerAlgorithmScreens(ScreenRegistry& screens) {
                     emit studio.browser()->selectionChanged(AlgorithmStudioItem::run((*fetched)->id));
             });
         });
+        screens.add(QStringLiteral("algostudio-window-running") + suffix, size,
+                    [](ScreenFixture& f) { return studioInMainWindow(f, StudioPane::runs, {}, true); });
         screens.add(QStringLiteral("algostudio-window-comparison") + suffix, size,
                     [](ScreenFixture& f) { return studioInMainWindow(f, StudioPane::compare); });
         screens.add(QStringLiteral("algostudio-window-reports") + suffix, size, [](ScreenFixture& f) {
