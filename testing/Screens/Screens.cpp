@@ -141,9 +141,9 @@ Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, 
     // The run ends on a condition, not after a count of clock steps: its bars
     // come from the fake broker over loopback, and on a loaded machine a
     // fixed count of steps can pass before the first of them arrives. The
-    // clock moves on only while the run waits on it; a run that has not ended
-    // in real time stops the program, since a picture of a half-run studio
-    // would pass for its result.
+    // clock moves on a second each time the wait looks; a run that has not
+    // ended in real time stops the program with the bar it reached, since a
+    // picture of a half-run studio would pass for its result.
     const bool ended = Testing::waitUntil(
         [&] {
             if (!studio->isRunning()) return true;

@@ -12,6 +12,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmStudioView.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
+#include "PeloxDesignSystem/DisclosureStyles.h"
 #include "testing/WaitUntil.h"
 
 #include <QLabel>
@@ -200,6 +201,25 @@ TEST(StudioWindowTests, ReportsPaneOffersEachReportActionOnce) {
     ASSERT_TRUE(inspector && inspector->isVisibleTo(&view));
     EXPECT_TRUE(inspector->findChildren<QPushButton*>().isEmpty());
     EXPECT_FALSE(inspector->findChildren<QLabel*>().isEmpty());
+}
+
+TEST(StudioWindowTests, OverviewOfADoctorRunShowsNoEmptyFactsAndFoldsTheCommandLineAway) {
+    StudioFixture fixture;
+    QCoro::waitFor(fixture.coordinator().runDoctor());
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto run = newestRun(fixture);
+    waitForSnapshot(view, run->id);
+    auto* overview = view.inspector()->runInspector()->page();
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->findChild<QWidget*>(QStringLiteral("row-Symbol")), nullptr) << "a doctor run has no symbol";
+    EXPECT_EQ(overview->findChild<QWidget*>(QStringLiteral("row-Dates")), nullptr) << "nor dates";
+    auto* command = overview->findChild<PeloxDesignSystem::BrandDisclosureGroup*>(QStringLiteral("commandLineDisclosure"));
+    ASSERT_TRUE(command);
+    EXPECT_FALSE(command->isExpanded());
+    const auto* shown = command->content()->findChild<QLabel*>();
+    const auto* text = shown ? shown : qobject_cast<QLabel*>(command->content());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text().toStdString(), run->commandLine);
 }
 
 TEST(StudioWindowTests, InspectorPagesShowTheRunsMetricsFilesAndConsole) {
