@@ -64,7 +64,9 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
                                 this, true);
     m_blockedHint->setObjectName(QStringLiteral("launchBlockedHint"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_blockedHint, 1);
+    // The buttons keep their own width whether or not the hint shows.
+    buttons->addWidget(m_blockedHint, 3);
+    buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(m_launch);
     auto* layout = new QVBoxLayout(this);
