@@ -64,21 +64,14 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
                                 this, true);
     m_blockedHint->setObjectName(QStringLiteral("launchBlockedHint"));
     auto* buttons = new QHBoxLayout;
-    // The buttons keep their own width whether or not the hint shows.
-    buttons->addWidget(m_blockedHint, 3);
-    buttons->addStretch(1);
+    // The hint takes the row's free width, empty when there is nothing to
+    // say, so the buttons keep their own width either way.
+    buttons->addWidget(m_blockedHint, 1);
     buttons->addWidget(cancel);
     buttons->addWidget(m_launch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
-    // Tall enough for the whole form where the screen allows it (a scroll
-    // area's own hint stops at a few lines); the form scrolls only beyond that.
-    const int chrome = sizeHint().height() - scroll->sizeHint().height();
-    const int wanted = chrome + m_form->sizeHint().height() + 2 * scroll->frameWidth();
-    const QScreen* shown = parent ? parent->screen() : screen();
-    const int available = shown ? shown->availableGeometry().height() - titleBarAllowance : wanted;
-    resize(520, std::min(wanted, available));
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_launch, &QPushButton::clicked, this, &AlgorithmLaunchSheet::launch);
@@ -87,6 +80,14 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
                         &AlgorithmRunCoordinator::stockResearchConfigurationChanged})
         connect(&coordinator, signal, this, &AlgorithmLaunchSheet::refreshButton);
     refreshButton();
+    // Measured once the button row holds its hint, which may take two lines.
+    // Tall enough for the whole form where the screen allows it (a scroll
+    // area's own hint stops at a few lines); the form scrolls only beyond that.
+    const int chrome = sizeHint().height() - scroll->sizeHint().height();
+    const int wanted = chrome + m_form->sizeHint().height() + 2 * scroll->frameWidth();
+    const QScreen* shown = parent ? parent->screen() : screen();
+    const int available = shown ? shown->availableGeometry().height() - titleBarAllowance : wanted;
+    resize(520, std::min(wanted, available));
 }
 
 LaunchSheetInputs AlgorithmLaunchSheet::inputs() const {
@@ -118,7 +119,6 @@ void AlgorithmLaunchSheet::refreshButton() {
     m_launch->setEnabled(canLaunch());
     const QString hint = blockedHint();
     m_blockedHint->setText(hint);
-    m_blockedHint->setVisible(!hint.isEmpty());
 }
 
 void AlgorithmLaunchSheet::launch() {

@@ -17,6 +17,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QPdfDocument>
 #include <QFontMetrics>
@@ -102,11 +103,12 @@ TEST(StudioViewTests, BacktestFormFillsOnlyTheChosenRow) {
     EXPECT_FALSE(launchButton(withConfigs)->isEnabled());
     EXPECT_TRUE(hint->isVisibleTo(&withConfigs));
     EXPECT_EQ(withConfigs.blockedHint(), QStringLiteral("Fetch candles first, or choose a candles file."));
+    EXPECT_EQ(qobject_cast<QLabel*>(hint)->text(), withConfigs.blockedHint());
     auto configuration = fixture.coordinator().backtestConfiguration();
     configuration.candlesPath = "/data/spy.csv";
     fixture.coordinator().setBacktestConfiguration(configuration);
     EXPECT_TRUE(launchButton(withConfigs)->isEnabled());
-    EXPECT_FALSE(hint->isVisibleTo(&withConfigs));
+    EXPECT_TRUE(qobject_cast<QLabel*>(hint)->text().isEmpty());
 }
 
 TEST(StudioViewTests, StockSheetEnablesAfterItsCheckAndFollowsTheStage) {
