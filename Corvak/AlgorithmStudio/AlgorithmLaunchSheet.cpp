@@ -3,6 +3,8 @@
 #include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
 #include "Corvak/AlgorithmStudio/AlgorithmFetchCandlesForm.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "Corvak/AlgorithmStudio/StudioSection.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 
 #include <QHBoxLayout>
@@ -58,20 +60,18 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
     m_launch = new QPushButton(this);
     m_launch->setObjectName(QStringLiteral("launchButton"));
     m_launch->setDefault(true);
+    m_blockedHint = studioLabel(QString(), PeloxComponents::FontRole::callout, PeloxComponents::ColorRole::secondaryText,
+                                this, true);
+    m_blockedHint->setObjectName(QStringLiteral("launchBlockedHint"));
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    // The hint takes the row's free width, empty when there is nothing to
+    // say, so the buttons keep their own width either way.
+    buttons->addWidget(m_blockedHint, 1);
     buttons->addWidget(cancel);
     buttons->addWidget(m_launch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
-    // Tall enough for the whole form where the screen allows it (a scroll
-    // area's own hint stops at a few lines); the form scrolls only beyond that.
-    const int chrome = sizeHint().height() - scroll->sizeHint().height();
-    const int wanted = chrome + m_form->sizeHint().height() + 2 * scroll->frameWidth();
-    const QScreen* shown = parent ? parent->screen() : screen();
-    const int available = shown ? shown->availableGeometry().height() - titleBarAllowance : wanted;
-    resize(520, std::min(wanted, available));
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_launch, &QPushButton::clicked, this, &AlgorithmLaunchSheet::launch);
@@ -80,16 +80,34 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
                         &AlgorithmRunCoordinator::stockResearchConfigurationChanged})
         connect(&coordinator, signal, this, &AlgorithmLaunchSheet::refreshButton);
     refreshButton();
+    // Measured once the button row holds its hint, which may take two lines.
+    // Tall enough for the whole form where the screen allows it (a scroll
+    // area's own hint stops at a few lines); the form scrolls only beyond that.
+    const int chrome = sizeHint().height() - scroll->sizeHint().height();
+    const int wanted = chrome + m_form->sizeHint().height() + 2 * scroll->frameWidth();
+    const QScreen* shown = parent ? parent->screen() : screen();
+    const int available = shown ? shown->availableGeometry().height() - titleBarAllowance : wanted;
+    resize(520, std::min(wanted, available));
 }
 
-bool AlgorithmLaunchSheet::canLaunch() const {
+LaunchSheetInputs AlgorithmLaunchSheet::inputs() const {
     LaunchSheetInputs inputs;
     inputs.isRunning = m_coordinator.isRunning();
     inputs.fetchCandles = m_coordinator.fetchCandlesConfiguration();
-    inputs.backtest = m_coordinator.backtestConfiguration();
+    // The candles the launch would pass: the chosen file, or the latest fetch's.
+    inputs.backtest = m_coordinator.resolveCandlesPath();
     inputs.stockResearch = m_coordinator.stockResearchConfiguration();
     inputs.stockConfigurationReady = m_stockConfigurationReady;
-    return AlgorithmStudioKit::canLaunch(m_kind, inputs);
+    return inputs;
+}
+
+bool AlgorithmLaunchSheet::canLaunch() const {
+    return AlgorithmStudioKit::canLaunch(m_kind, inputs());
+}
+
+QString AlgorithmLaunchSheet::blockedHint() const {
+    const auto hint = launchBlockedHint(m_kind, inputs());
+    return hint ? QString::fromStdString(*hint) : QString();
 }
 
 QString AlgorithmLaunchSheet::launchButtonTitle() const {
@@ -99,6 +117,8 @@ QString AlgorithmLaunchSheet::launchButtonTitle() const {
 void AlgorithmLaunchSheet::refreshButton() {
     m_launch->setText(launchButtonTitle());
     m_launch->setEnabled(canLaunch());
+    const QString hint = blockedHint();
+    m_blockedHint->setText(hint);
 }
 
 void AlgorithmLaunchSheet::launch() {

@@ -63,9 +63,21 @@ RunReportInput AlgorithmReportService::reportInput(const AlgorithmRunRecord& run
             run.failureMessage};
 }
 
-ComparisonReportInput AlgorithmReportService::reportInput(const AlgorithmComparisonRecord& comparison) {
-    return {comparison.title, comparison.updatedAt, comparison.baselineRunID.toString(),
-            comparison.candidateRunID.toString()};
+ComparisonReportInput AlgorithmReportService::reportInput(const AlgorithmComparisonRecord& comparison, ComparedRuns runs) {
+    // A run is named only when it is the one the comparison refers to.
+    const auto named = [](const AlgorithmRunRecord* run, const ObjectStore::Uuid& id) {
+        return run && run->id == id ? runName(*run) : std::string();
+    };
+    return {comparison.title,
+            comparison.updatedAt,
+            comparison.baselineRunID.toString(),
+            comparison.candidateRunID.toString(),
+            named(runs.baseline, comparison.baselineRunID),
+            named(runs.candidate, comparison.candidateRunID)};
+}
+
+std::string AlgorithmReportService::runName(const AlgorithmRunRecord& run) {
+    return runReferenceName(run.title, run.symbol, localDates().date(run.createdAt));
 }
 
 ReportDateTexts AlgorithmReportService::localDates() {
@@ -103,14 +115,15 @@ Sections AlgorithmReportService::runPDFSections(const AlgorithmRunRecord& run, c
 }
 
 Sections AlgorithmReportService::comparisonPDFSections(const AlgorithmComparisonRecord& comparison,
-                                                       const AlgorithmComparisonSummary& summary, const QString& markdown) {
+                                                       const AlgorithmComparisonSummary& summary, const QString& markdown,
+                                                       ComparedRuns runs) {
     Sections sections;
     sections.push_back(std::make_shared<PDFLayoutEngine::GenericHeaderSection>(
         QStringLiteral("Corvak"), QString::fromStdString(comparison.title), QStringLiteral("Historical run comparison")));
     sections.push_back(header("comparison-overview-header", QStringLiteral("Comparison Overview"),
                               QStringLiteral("Baseline vs candidate performance"), "Overview"));
     sections.push_back(text("comparison-overview-text",
-                            QString::fromStdString(comparisonOverviewText(reportInput(comparison), summary, localDates())), 11));
+                            QString::fromStdString(comparisonOverviewText(reportInput(comparison, runs), summary, localDates())), 11));
     addChart(sections, "comparison-deltas", comparisonDeltaChartData(summary), 280);
     if (!summary.notes.empty()) {
         sections.push_back(header("comparison-notes-header", QStringLiteral("Notes"), std::nullopt, "Notes"));
@@ -158,15 +171,16 @@ tl::expected<ReportFiles, QString> AlgorithmReportService::generateRunReport(con
 }
 
 tl::expected<ReportFiles, QString> AlgorithmReportService::generateComparisonReport(
-    const AlgorithmComparisonRecord& comparison, const AlgorithmComparisonSummary& summary, const QString& directory) const {
-    const auto markdown = QString::fromStdString(comparisonMarkdown(reportInput(comparison), summary, localDates()));
+    const AlgorithmComparisonRecord& comparison, const AlgorithmComparisonSummary& summary, const QString& directory,
+    ComparedRuns runs) const {
+    const auto markdown = QString::fromStdString(comparisonMarkdown(reportInput(comparison, runs), summary, localDates()));
     PDFLayoutEngine::ReportPDFConfig config;
     config.title = QString::fromStdString(comparison.title);
     config.author = QStringLiteral("Corvak Algorithm Studio");
     config.subject = QStringLiteral("Historical comparison");
     config.keywords << QStringLiteral("comparison") << QString::fromStdString(comparison.baselineRunID.toString())
                     << QString::fromStdString(comparison.candidateRunID.toString());
-    return writeReport(directory, markdown, comparisonPDFSections(comparison, summary, markdown), std::move(config));
+    return writeReport(directory, markdown, comparisonPDFSections(comparison, summary, markdown, runs), std::move(config));
 }
 
 } // namespace Corvak

@@ -35,6 +35,12 @@ struct ReportPDFDocument {
     PDFLayoutEngine::ReportPDFConfig config;
 };
 
+// The two runs a comparison report names; a run no longer in the store is null.
+struct ComparedRuns {
+    const AlgorithmRunRecord* baseline = nullptr;
+    const AlgorithmRunRecord* candidate = nullptr;
+};
+
 class AlgorithmReportService {
 public:
     // The error is the sentence for the user (a file system error or the PDF sentence above).
@@ -43,14 +49,17 @@ public:
                                                          const QString& directory) const;
     tl::expected<ReportFiles, QString> generateComparisonReport(const AlgorithmComparisonRecord& comparison,
                                                                 const AlgorithmStudioKit::AlgorithmComparisonSummary& summary,
-                                                                const QString& directory) const;
+                                                                const QString& directory, ComparedRuns runs) const;
 
     // The run's report PDF as generateRunReport writes it, for an export elsewhere.
     static ReportPDFDocument runPDFDocument(const AlgorithmRunRecord& run,
                                             const std::optional<AlgorithmStudioKit::AlgorithmRunSummary>& summary);
 
     static AlgorithmStudioKit::RunReportInput reportInput(const AlgorithmRunRecord& run);
-    static AlgorithmStudioKit::ComparisonReportInput reportInput(const AlgorithmComparisonRecord& comparison);
+    static AlgorithmStudioKit::ComparisonReportInput reportInput(const AlgorithmComparisonRecord& comparison,
+                                                                 ComparedRuns runs);
+    // The run as a report names it: title, symbol and the day it was made.
+    static std::string runName(const AlgorithmRunRecord& run);
     // Medium-style date texts in the user's locale and time zone.
     static AlgorithmStudioKit::ReportDateTexts localDates();
 
@@ -59,7 +68,7 @@ public:
         const QString& markdown);
     static std::vector<std::shared_ptr<const PDFLayoutEngine::PDFSection>> comparisonPDFSections(
         const AlgorithmComparisonRecord& comparison, const AlgorithmStudioKit::AlgorithmComparisonSummary& summary,
-        const QString& markdown);
+        const QString& markdown, ComparedRuns runs = {});
 };
 
 } // namespace Corvak

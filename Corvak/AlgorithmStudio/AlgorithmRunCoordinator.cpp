@@ -2,6 +2,7 @@
 
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 
+#include "AlgorithmStudioKit/LaunchRules.h"
 #include "AlgorithmStudioKit/LogFileFollower.h"
 #include "AlgorithmStudioKit/RunArguments.h"
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
@@ -161,10 +162,29 @@ BacktestLaunchConfiguration AlgorithmRunCoordinator::resolveCandlesPath() {
 }
 
 QCoro::Task<> AlgorithmRunCoordinator::startBacktest(BacktestLaunchConfiguration configuration) {
+    // Without candles the research script would test a price series of its
+    // own making, and its results would read as the market's.
+    if (trimmed(configuration.candlesPath).empty()) {
+        setStatusMessage(QString::fromUtf8(backtestNeedsCandlesMessage.data(),
+                                           static_cast<qsizetype>(backtestNeedsCandlesMessage.size())));
+        co_return;
+    }
     LaunchInputs inputs;
     inputs.kind = AlgorithmRunKind::backtest;
     inputs.title = backtestRunTitle(configuration);
     inputs.symbol = symbolFromCandlesPath(configuration.candlesPath);
+    // Candles of a fetch made here: the run is of that fetch's symbol and dates.
+    if (auto records = m_context->fetch<AlgorithmRunRecord>()) {
+        for (const auto& record : *records) {
+            if (record->runKindRaw != "fetch-candles" ||
+                !isCandlesFileOf(configuration.candlesPath, record->artifactDirectoryPath))
+                continue;
+            if (record->symbol) inputs.symbol = record->symbol;
+            inputs.startDate = record->startDate;
+            inputs.endDate = record->endDate;
+            break;
+        }
+    }
     inputs.configurationData = encodeConfiguration(configuration);
     inputs.arguments = backtestArguments(configuration, m_settings.algorithmsRepositoryPath);
     co_await launchRun(std::move(inputs));
@@ -708,7 +728,8 @@ QCoro::Task<> AlgorithmRunCoordinator::startComparison(RunRef baseline, RunRef c
         edited.comparisonData = ObjectStore::Bytes(*bytes);
         edited.updatedAt = m_clock.now();
     }
-    const auto written = m_reportService.generateComparisonReport(*comparison, *summary, QString::fromStdString(folder));
+    const auto written = m_reportService.generateComparisonReport(*comparison, *summary, QString::fromStdString(folder),
+                                                                  {&*baseline, &*candidate});
     if (!written) {
         abandon(QStringLiteral("Comparison failed: %1").arg(written.error()));
         co_return;

@@ -8,17 +8,22 @@
 #include "Corvak/AlgorithmStudio/StockResearchDocumentView.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxPatternKit/Templates/DistributionWidget.h"
-#include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "PeloxPatternKit/Widgets/WidgetFrame.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QTime>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Corvak {
 
@@ -55,6 +60,84 @@ QString statusLine(const AlgorithmRunRecord& run) {
     using namespace PeloxDesignSystem;
     return status + QStringLiteral(" \u00b7 updated ") + DisplayFormat::time(run.updatedAt, DisplayFormat::localZone());
 }
+
+// The run's headline figures on a card: each figure over its label, as many
+// side by side as the card's width lets every one show whole, the rest on
+// further rows; the status line below them. A narrow document pane gets two
+// rows of two rather than four figures cut to "…".
+class RunStatCard : public PeloxPatternKit::WidgetFrame {
+public:
+    RunStatCard(const std::vector<RunStatTile>& tiles, const QString& status, QWidget* parent)
+        : WidgetFrame(PeloxDesignSystem::WidgetSurface::Surface::standard, nullptr, parent) {
+        using PeloxDesignSystem::DesignTheme;
+        using PeloxDesignSystem::DesignTypographyRole;
+        setObjectName(QStringLiteral("runSummaryStats"));
+        auto* column = new QVBoxLayout(body());
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        m_grid = new QGridLayout;
+        m_grid->setHorizontalSpacing(spacing);
+        m_grid->setVerticalSpacing(10);
+        column->addLayout(m_grid);
+        QStringList spoken;
+        for (const auto& tile : tiles) {
+            auto* figure = new QWidget(body());
+            figure->setObjectName(QStringLiteral("runStat"));
+            auto* lines = new QVBoxLayout(figure);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(0);
+            const auto value = QString::fromStdString(tile.value);
+            const auto label = QString::fromStdString(tile.label);
+            auto* shown = new PeloxPatternKit::WidgetLabel(value, DesignTypographyRole::display, &DesignTheme::text, figure);
+            shown->setObjectName(QStringLiteral("runStatValue"));
+            shown->setTracking(-1);
+            lines->addWidget(shown);
+            auto* caption =
+                new PeloxPatternKit::WidgetLabel(label, DesignTypographyRole::caption, &DesignTheme::secondaryText, figure);
+            caption->setLineLimit(2);
+            lines->addWidget(caption);
+            m_tileWidth = std::max({m_tileWidth, shown->sizeHint().width(), caption->sizeHint().width()});
+            // The card picks how many figures share a row from its width, so
+            // the figures never hold the card (and the window) wider.
+            figure->setMinimumWidth(1);
+            m_figures.push_back(figure);
+            spoken << label + QStringLiteral(" ") + value;
+        }
+        auto* line = new PeloxPatternKit::WidgetLabel(status, DesignTypographyRole::caption, &DesignTheme::secondaryText, body());
+        line->setLineLimit(2);
+        column->addWidget(line);
+        setSpokenLabel(spoken.join(QStringLiteral(", ")));
+        arrange(static_cast<int>(m_figures.size()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        WidgetFrame::resizeEvent(event);
+        const int inner = body()->contentsRect().width();
+        const int fits = std::max(1, (inner + spacing) / std::max(1, m_tileWidth + spacing));
+        const int count = static_cast<int>(m_figures.size());
+        // Rows as even as they can be: four figures that do not fit in one row go two by two.
+        const int rows = std::max(1, (count + fits - 1) / fits);
+        const int columns = std::max(1, (count + rows - 1) / rows);
+        if (columns != m_columns) arrange(columns);
+    }
+
+private:
+    static constexpr int spacing = 20;
+
+    void arrange(int columns) {
+        m_columns = columns;
+        for (auto* figure : m_figures) m_grid->removeWidget(figure);
+        for (int i = 0; i < static_cast<int>(m_figures.size()); ++i)
+            m_grid->addWidget(m_figures[static_cast<std::size_t>(i)], i / columns, i % columns, Qt::AlignTop | Qt::AlignLeft);
+        for (int c = 0; c < m_grid->columnCount(); ++c) m_grid->setColumnStretch(c, c < columns ? 1 : 0);
+    }
+
+    QGridLayout* m_grid = nullptr;
+    std::vector<QWidget*> m_figures;
+    int m_tileWidth = 0;
+    int m_columns = 0;
+};
 
 QWidget* section(const QString& title, const QString& symbol, QWidget* content, QWidget* parent) {
     QVBoxLayout* rows = nullptr;
@@ -175,8 +258,10 @@ void AlgorithmRunDocumentView::rebuild() {
     const auto& snapshot = *m_snapshot;
 
     // Summary board.
-    const auto stats = runSummaryStats(kind, m_summary, snapshot.candles,
-                                       [](double value) { return wholeDollars(value).toStdString(); });
+    // Money with its cents, as the report and the inspector write it.
+    const auto stats = runSummaryStats(
+        kind, m_summary, snapshot.candles,
+        [](double value) { return PeloxDesignSystem::DisplayFormat::money(value).toStdString(); }, snapshot.tradeResults);
     const auto composition = runComposition(kind, m_summary, snapshot.candles);
     if (!stats.empty() || composition) {
         auto* board = new PeloxPatternKit::WidgetBoard(page);
@@ -185,15 +270,10 @@ void AlgorithmRunDocumentView::rebuild() {
         // and the split side by side at sizes their texts fit; narrower, each
         // takes a row of its own.
         board->boardLayout()->setNarrowColumns(2, 800);
-        if (!stats.empty()) {
-            std::vector<PeloxPatternKit::WidgetStatItem> items;
-            for (const auto& tile : stats) items.push_back({tile.label, tile.value});
-            auto* summary = new PeloxPatternKit::SummaryWidget(items, std::nullopt, std::nullopt, statusLine(run),
-                                                               PeloxPatternKit::WidgetBrick::medium, false, nullptr,
-                                                               nullptr, board);
-            summary->setObjectName(QStringLiteral("runSummaryStats"));
-            board->addWidget(summary, PeloxPatternKit::WidgetBrick::medium);
-        }
+        // The figures' card stands above the board: it takes the rows its
+        // figures need at the page's width, which a board brick's fixed
+        // height would not give it.
+        if (!stats.empty()) stack->addWidget(new RunStatCard(stats, statusLine(run), page));
         if (composition) {
             std::vector<PeloxPatternKit::WidgetSegment> segments;
             for (const auto& segment : composition->segments)
@@ -272,7 +352,11 @@ void AlgorithmRunDocumentView::rebuild() {
         rows->setSpacing(8);
         std::size_t index = 0;
         for (const auto& [key, value] : m_summary->textMetrics) {
-            rows->addWidget(labelValueRow(QString::fromStdString(metricDisplayName(key)), QString::fromStdString(value), details));
+            // The checkout's own text, with its ISO days written as the app shows days.
+            const auto shown = withShownDays(value, [](int year, int month, int day) {
+                return PeloxDesignSystem::DisplayFormat::date(QDate(year, month, day)).toStdString();
+            });
+            rows->addWidget(labelValueRow(QString::fromStdString(metricDisplayName(key)), QString::fromStdString(shown), details));
             if (++index < m_summary->textMetrics.size()) {
                 auto* line = new QFrame(details);
                 line->setFrameShape(QFrame::HLine);

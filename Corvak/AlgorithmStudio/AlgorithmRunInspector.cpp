@@ -1,10 +1,12 @@
 #include "Corvak/AlgorithmStudio/AlgorithmRunInspector.h"
 
+#include "AlgorithmStudioKit/RunDocumentModel.h"
 #include "AlgorithmStudioKit/RunReportText.h"
 #include "AlgorithmStudioKit/StudioFormatting.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunConsole.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisclosureStyles.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -119,11 +121,13 @@ QWidget* AlgorithmRunInspector::overviewPage() {
     const auto status = runStatusFromStored(run.statusRaw);
     column->addWidget(labelValueRow(QStringLiteral("Status"), runStatusLabel(status, nullptr), content));
     column->addWidget(labelValueRow(QStringLiteral("Kind"), studioText(title(runKindFromStored(run.runKindRaw))), content));
-    column->addWidget(labelValueRow(QStringLiteral("Symbol"),
-                                    run.symbol ? QString::fromStdString(*run.symbol) : QStringLiteral("None"), content));
-    column->addWidget(labelValueRow(QStringLiteral("Dates"),
-                                    formatDateRange(run.startDate, run.endDate).value_or(QStringLiteral("Not set")),
-                                    content));
+    // A run shows the symbol and dates it has; a doctor run has neither.
+    const auto studySymbols = m_snapshot && m_snapshot->stockResearch ? m_snapshot->stockResearch->symbols
+                                                                      : std::vector<std::string>{};
+    if (const auto symbol = runSymbolRow(runKindFromStored(run.runKindRaw), run.symbol, studySymbols))
+        column->addWidget(labelValueRow(QString::fromStdString(symbol->label), QString::fromStdString(symbol->value), content));
+    if (const auto dates = formatDateRange(run.startDate, run.endDate))
+        column->addWidget(labelValueRow(QStringLiteral("Dates"), *dates, content));
     column->addWidget(labelValueRow(QStringLiteral("Created"), studioDateTime(run.createdAt), content));
     if (status == AlgorithmRunStatus::succeeded || status == AlgorithmRunStatus::failed ||
         status == AlgorithmRunStatus::cancelled)
@@ -137,9 +141,6 @@ QWidget* AlgorithmRunInspector::overviewPage() {
         problem->setObjectName(QStringLiteral("problemText"));
         rows->addWidget(problem);
     }
-    QVBoxLayout* command = nullptr;
-    column->addWidget(studioSection(QStringLiteral("Command"), "terminal"_symbol, content, command));
-    command->addWidget(pathText(run.commandLine.empty() ? std::string("Not started") : run.commandLine, content));
     QVBoxLayout* files = nullptr;
     column->addWidget(studioSection(QStringLiteral("Files"), "folder"_symbol, content, files));
     files->addWidget(pathText(run.artifactDirectoryPath, content));
@@ -153,6 +154,16 @@ QWidget* AlgorithmRunInspector::overviewPage() {
         connect(regenerate, &QPushButton::clicked, this, [this] { emit regenerateReport(*m_run); });
         files->addWidget(regenerate);
     }
+    // The command line is for whoever runs the script by hand: folded away
+    // under the files, not set out as one of the run's facts.
+    if (!run.commandLine.empty()) {
+        auto* command = new PeloxDesignSystem::BrandDisclosureGroup(
+            QStringLiteral("Command Line"), pathText(run.commandLine, nullptr), PeloxDesignSystem::BrandButtonSizing::app,
+            content);
+        command->setObjectName(QStringLiteral("commandLineDisclosure"));
+        command->setExpanded(false);
+        column->addWidget(command);
+    }
     column->addStretch(1);
     return page;
 }
@@ -165,13 +176,18 @@ QWidget* AlgorithmRunInspector::metricsPage() {
     auto* page = studioFormPage(column, QStringLiteral("metricsPage"));
     auto* content = column->parentWidget();
     for (const auto& metric : metricsByName(m_summary->numericMetrics)) {
-        auto* value = studioLabel(QString::fromStdString(formatMetricNumber(metric.value)), FontRole::body,
-                                  ColorRole::primaryText, nullptr, true);
+        // Money and percentages in their shown forms, as the tiles and the report give them.
+        const auto unit = metricUnit(metric.detail);
+        const QString shown =
+            unit == MetricUnit::money     ? PeloxDesignSystem::DisplayFormat::money(metric.value)
+            : unit == MetricUnit::percent ? PeloxDesignSystem::DisplayFormat::percent(metric.value / 100, QLocale(), 1)
+                                          : QString::fromStdString(formatMetricNumber(metric.value));
+        auto* value = studioLabel(shown, FontRole::body, ColorRole::primaryText, nullptr, true);
         value->setMonospaced(true);
         auto* row = labelValueRow(QString::fromStdString(metricDisplayName(metric.name)), value, content);
         row->setObjectName(QStringLiteral("metricRow"));
         column->addWidget(row);
-        if (metric.detail && !metric.detail->empty())
+        if (unit == MetricUnit::other)
             column->addWidget(studioLabel(QString::fromStdString(*metric.detail), FontRole::caption,
                                           ColorRole::secondaryText, content));
     }

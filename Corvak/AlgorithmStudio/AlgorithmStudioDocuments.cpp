@@ -14,6 +14,7 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -299,9 +300,14 @@ void AlgorithmReportsDocumentView::rebuild() {
         QVBoxLayout* rows = nullptr;
         auto* box = studioSection(studioText(section.title), studioText(section.symbol), content, rows);
         column->addWidget(box);
-        auto* buttons = new QHBoxLayout;
-        for (const auto& shown : section.buttons) buttons->addWidget(button(shown, content));
-        buttons->addStretch(1);
+        // Two buttons a row: the document pane of a laptop window is too
+        // narrow for a run's four side by side.
+        auto* buttons = new QGridLayout;
+        buttons->setHorizontalSpacing(8);
+        buttons->setVerticalSpacing(6);
+        for (std::size_t i = 0; i < section.buttons.size(); ++i)
+            buttons->addWidget(button(section.buttons[i], content), static_cast<int>(i / 2), static_cast<int>(i % 2));
+        buttons->setColumnStretch(2, 1);
         rows->addLayout(buttons);
         rows->addWidget(reportBodyWidget(section.body, content));
     }

@@ -119,25 +119,27 @@ QWidget* AlgorithmStudioInspector::reportsPane(const StudioInspectorInputs& inpu
     QVBoxLayout* column = nullptr;
     auto* page = studioFormPage(column, QStringLiteral("reportsInspector"));
     auto* content = column->parentWidget();
-    if (inputs.run) {
-        const auto run = *inputs.run;
+    // The document beside the inspector carries the report's actions
+    // (regenerate, open, export); the inspector says which files they are.
+    const auto section = [&](const QString& heading, const char* symbol, const std::string& title,
+                             const std::optional<std::string>& markdown, const std::optional<std::string>& pdf) {
         QVBoxLayout* rows = nullptr;
-        column->addWidget(studioSection(QStringLiteral("Run"), "doc.text"_symbol, content, rows));
-        rows->addWidget(labelValueRow(QStringLiteral("Title"), QString::fromStdString(run->title), content));
-        addReportButtons(rows, run->reportMarkdownPath, run->reportPDFPath, content);
-        if (run->summaryData && runKindFromStored(run->runKindRaw) != AlgorithmRunKind::stockResearch) {
-            auto* regenerate = new QPushButton(QStringLiteral("Regenerate Report"), content);
-            regenerate->setObjectName(QStringLiteral("regenerateReportButton"));
-            connect(regenerate, &QPushButton::clicked, this, [this, run] { emit regenerateReport(run); });
-            rows->addWidget(regenerate);
+        column->addWidget(studioSection(heading, symbol, content, rows));
+        rows->addWidget(labelValueRow(QStringLiteral("Title"), QString::fromStdString(title), content));
+        for (const auto& [label, path] : {std::pair{QStringLiteral("Markdown"), markdown}, std::pair{QStringLiteral("PDF"), pdf}}) {
+            if (!path) continue;
+            rows->addWidget(studioLabel(label, FontRole::body, ColorRole::primaryText, content));
+            rows->addWidget(pathText(*path, content));
         }
+    };
+    if (inputs.run) {
+        const auto& run = **inputs.run;
+        section(QStringLiteral("Run"), "doc.text"_symbol, run.title, run.reportMarkdownPath, run.reportPDFPath);
     }
     if (inputs.comparison) {
         const auto& comparison = **inputs.comparison;
-        QVBoxLayout* rows = nullptr;
-        column->addWidget(studioSection(QStringLiteral("Comparison"), "arrow.left.arrow.right"_symbol, content, rows));
-        rows->addWidget(labelValueRow(QStringLiteral("Title"), QString::fromStdString(comparison.title), content));
-        addReportButtons(rows, comparison.reportMarkdownPath, comparison.reportPDFPath, content);
+        section(QStringLiteral("Comparison"), "arrow.left.arrow.right"_symbol, comparison.title,
+                comparison.reportMarkdownPath, comparison.reportPDFPath);
     }
     column->addStretch(1);
     return page;

@@ -203,11 +203,11 @@ void AlgorithmStudioView::buildToolbar(QWidget* bar) {
     row->addWidget(m_panePicker);
     row->addStretch(1);
 
-    m_stockMenu = new QToolButton(bar);
+    // A push button with a menu keeps room for its menu mark beside the
+    // text, so the title reads whole.
+    m_stockMenu = new QPushButton(QStringLiteral("Stock AutoResearch\u2026"), bar);
     m_stockMenu->setObjectName(QStringLiteral("stockResearchMenu"));
-    m_stockMenu->setText(QStringLiteral("Stock AutoResearch\u2026"));
     m_stockMenu->setToolTip(QStringLiteral("Run stock AutoResearch or open a saved study"));
-    m_stockMenu->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(m_stockMenu);
     menu->addAction(QStringLiteral("New Stock Research Operation\u2026"),
                     [this] { showLaunchSheet(AlgorithmLaunchKind::stockResearch); });
@@ -451,8 +451,14 @@ void AlgorithmStudioView::continueStudy(const RunRef& run, StockResearchStage st
 
 void AlgorithmStudioView::updateRunningControls() {
     const bool running = m_coordinator->isRunning();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_stockMenu, m_doctor, m_fetch, m_backtest})
+    m_stockMenu->setEnabled(!running);
+    // While a run is in progress, Cancel Run takes the place of the three
+    // launch buttons (none of which can start anything then), so the toolbar
+    // is never wider during a run than before it and the window keeps its size.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_doctor, m_fetch, m_backtest}) {
         control->setEnabled(!running);
+        control->setVisible(!running);
+    }
     m_cancel->setVisible(running);
     if (m_selection.pane == StudioPane::runs && !selectedRun()) refreshDocument();
 }

@@ -103,7 +103,7 @@ private:
     QPointer<QDialog> m_sheet;
 
     QTabBar* m_panePicker = nullptr;
-    QToolButton* m_stockMenu = nullptr;
+    QPushButton* m_stockMenu = nullptr;
     QPushButton* m_doctor = nullptr;
     QPushButton* m_fetch = nullptr;
     QPushButton* m_backtest = nullptr;

@@ -1,7 +1,11 @@
 #include "Corvak/AlgorithmStudio/StudioCharts.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "AlgorithmStudioKit/StudioFormatting.h"
 #include "ChartKit/Chart.h"
+
+#include <QDate>
 
 #include <chrono>
 
@@ -122,7 +126,10 @@ QWidget* dailyRangeChart(const std::vector<StudioRangePoint>& ranges, QWidget* p
     QStringList labels;
     std::vector<double> lows, highs, averages;
     for (const auto& range : ranges) {
-        labels << QString::fromStdString(range.label);
+        // A day of the candles ("2025-06-02") reads as a shown day ("Jun 2").
+        const auto label = QString::fromStdString(range.label);
+        const auto day = QDate::fromString(label, Qt::ISODate);
+        labels << (day.isValid() ? PeloxDesignSystem::DisplayFormat::dayMonth(day) : label);
         lows.push_back(range.min);
         highs.push_back(range.max);
         averages.push_back(range.average);

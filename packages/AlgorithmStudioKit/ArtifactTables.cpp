@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <map>
@@ -41,6 +42,26 @@ std::optional<double> parseStrictNumber(std::string_view field) {
     const double value = strtod_l(text.c_str(), &end, cLocale());
     if (end != text.c_str() + text.size() || end == text.c_str()) return std::nullopt;
     return value;
+}
+
+std::optional<std::vector<double>> parseTradeResults(std::string_view text) {
+    const auto lines = splitLines(text);
+    if (lines.empty()) return std::nullopt;
+    const auto header = splitFields(lines.front());
+    std::optional<std::size_t> column;
+    for (std::size_t i = 0; i < header.size() && !column; ++i) {
+        std::string name(trimmed(header[i]));
+        for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name == "pnl") column = i;
+    }
+    if (!column) return std::nullopt;
+    std::vector<double> results;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto fields = splitFields(lines[i]);
+        if (fields.size() <= *column) continue;
+        if (const auto value = parseStrictNumber(fields[*column]); value && std::isfinite(*value)) results.push_back(*value);
+    }
+    return results;
 }
 
 std::vector<StudioCandlePoint> parseCandleTable(std::string_view text) {

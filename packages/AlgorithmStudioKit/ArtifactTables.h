@@ -42,6 +42,12 @@ std::optional<double> parseStrictNumber(std::string_view field);
 
 std::vector<StudioCandlePoint> parseCandleTable(std::string_view text);
 std::vector<StudioEquityPoint> parseCurveTable(std::string_view text);
+// The profit or loss of each closed trade in "trades.csv", in file order: the
+// column whose header reads "pnl" (any letter case, blanks around it
+// ignored). A row without a number there is dropped. None when the file
+// has no such column (or no header), since then nothing says which field is
+// a trade's result.
+std::optional<std::vector<double>> parseTradeResults(std::string_view text);
 
 // The non-warm-up candles grouped by the first `keyLength` characters of
 // their time stamp, the earliest `limit` groups in ascending label order:

@@ -35,11 +35,18 @@ bool canLaunch(AlgorithmLaunchKind kind, const LaunchSheetInputs& inputs) {
     case AlgorithmLaunchKind::fetchCandles:
         return !trimmedBlanks(inputs.fetchCandles.symbol).empty() &&
                inputs.fetchCandles.startDate <= inputs.fetchCandles.endDate;
-    case AlgorithmLaunchKind::backtest: return !inputs.backtest.configPath.empty();
+    case AlgorithmLaunchKind::backtest:
+        return !inputs.backtest.configPath.empty() && !trimmed(inputs.backtest.candlesPath).empty();
     case AlgorithmLaunchKind::stockResearch:
         return inputs.stockConfigurationReady && !inputs.stockResearch.validationMessage();
     }
     return false;
+}
+
+std::optional<std::string> launchBlockedHint(AlgorithmLaunchKind kind, const LaunchSheetInputs& inputs) {
+    if (kind == AlgorithmLaunchKind::backtest && trimmed(inputs.backtest.candlesPath).empty())
+        return "Fetch candles first, or choose a candles file.";
+    return std::nullopt;
 }
 
 StockResearchPreviewResult loadStockResearchPreview(const StockResearchLaunchConfiguration& configuration,

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 
 namespace AlgorithmStudioKit {
@@ -120,6 +121,15 @@ std::optional<std::string> symbolFromCandlesPath(std::string_view path) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (upper.find("SPY") != std::string::npos) return std::string("SPY");
     return std::nullopt;
+}
+
+bool isCandlesFileOf(std::string_view candlesPath, std::string_view artifactFolder) {
+    namespace fs = std::filesystem;
+    const auto path = trimmed(candlesPath);
+    if (path.empty() || artifactFolder.empty()) return false;
+    const auto chosen = fs::path(std::string(path)).lexically_normal();
+    const auto fetched = (fs::path(std::string(artifactFolder)) / "candles.csv").lexically_normal();
+    return chosen == fetched;
 }
 
 std::string redacted(std::string_view text, const std::vector<std::string>& secrets) {

@@ -53,6 +53,11 @@ std::map<std::string, std::string> runEnvironment(const FetchCandlesLaunchConfig
 std::string backtestRunTitle(const BacktestLaunchConfiguration& configuration);
 // "SPY" when the candles file's name holds SPY in any letter case.
 std::optional<std::string> symbolFromCandlesPath(std::string_view path);
+// Whether a back-test's candles path (trimmed, "." and ".." steps and doubled
+// slashes read as the file system reads them) names the "candles.csv" that a
+// fetch left in `artifactFolder`. A back-test of those candles takes the
+// fetch's symbol and dates, so its run says what market it tested.
+bool isCandlesFileOf(std::string_view candlesPath, std::string_view artifactFolder);
 
 // The text with every "--access-token"/"--refresh-token" argument (value
 // quoted or not) replaced by the option and "[redacted]", and every

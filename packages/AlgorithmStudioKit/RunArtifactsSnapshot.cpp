@@ -99,6 +99,8 @@ RunArtifactsSnapshot RunArtifactsSnapshot::load(const RunArtifactsKey& key) {
     snapshot.candles = parseCandleTable(readTextFile(joinPath(folder, "candles.csv")));
     snapshot.equity = parseCurveTable(readTextFile(joinPath(folder, "equity_curve.csv")));
     snapshot.benchmark = parseCurveTable(readTextFile(joinPath(folder, "benchmark_curve.csv")));
+    if (const auto trades = readOptionalTextFile(joinPath(folder, "trades.csv")))
+        snapshot.tradeResults = parseTradeResults(*trades);
     snapshot.events = readEventsJsonl(readTextFile(joinPath(folder, "events.jsonl")));
     snapshot.artifacts = listArtifactFiles(folder);
     snapshot.stdoutLines = readLogTail(key.stdoutLogPath, logTailLimit);

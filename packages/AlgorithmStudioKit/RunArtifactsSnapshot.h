@@ -46,6 +46,8 @@ struct RunArtifactsSnapshot {
     std::vector<StudioCandlePoint> candles;
     std::vector<StudioEquityPoint> equity;
     std::vector<StudioEquityPoint> benchmark;
+    // The closed trades' results from "trades.csv"; none without the file or its "pnl" column.
+    std::optional<std::vector<double>> tradeResults;
     std::vector<AlgorithmEvent> events;
     std::vector<RunArtifactFile> artifacts;
     std::vector<std::string> stdoutLines;

@@ -33,8 +33,21 @@ std::string fixed(const char* format, double value) {
 
 } // namespace
 
+std::string profitFactorText(const std::vector<double>& tradeResults) {
+    double won = 0;
+    double lost = 0;
+    for (const double result : tradeResults) {
+        if (result > 0) won += result;
+        if (result < 0) lost -= result;
+    }
+    if (lost > 0) return fixed("%.2f", won / lost);
+    if (won > 0) return "\u221e";
+    return "\u2014";
+}
+
 std::vector<RunStatTile> runSummaryStats(AlgorithmRunKind kind, const std::optional<AlgorithmRunSummary>& summary,
-                                         const std::vector<StudioCandlePoint>& candles, const WholeDollars& dollars) {
+                                         const std::vector<StudioCandlePoint>& candles, const WholeDollars& dollars,
+                                         const std::optional<std::vector<double>>& tradeResults) {
     if (kind == AlgorithmRunKind::fetchCandles && !candles.empty()) {
         const auto warmup = warmupCount(candles);
         double high = -std::numeric_limits<double>::infinity();
@@ -56,10 +69,14 @@ std::vector<RunStatTile> runSummaryStats(AlgorithmRunKind kind, const std::optio
         const auto value = firstMetric(*summary, name);
         return RunStatTile{std::move(label), value ? text(*value) : absent};
     };
-    return {tile("Net P&L", "net_pnl", dollars),
-            tile("Win rate", "win_rate", [](double rate) { return formatWinRate(rate); }),
-            tile("Profit factor", "profit_factor", [](double value) { return fixed("%.2f", value); }),
-            tile("Trades", "total_trades", [](double value) { return formatMetricNumber(value); })};
+    std::vector<RunStatTile> tiles{tile("Net P&L", "net_pnl", dollars),
+                                   tile("Win rate", "win_rate", [](double rate) { return formatWinRate(rate); })};
+    if (firstMetric(*summary, "profit_factor"))
+        tiles.push_back(tile("Profit factor", "profit_factor", [](double value) { return fixed("%.2f", value); }));
+    else if (tradeResults)
+        tiles.push_back({"Profit factor", profitFactorText(*tradeResults)});
+    tiles.push_back(tile("Trades", "total_trades", [](double value) { return formatMetricNumber(value); }));
+    return tiles;
 }
 
 std::optional<RunComposition> runComposition(AlgorithmRunKind kind, const std::optional<AlgorithmRunSummary>& summary,
@@ -107,6 +124,17 @@ std::vector<AlgorithmMetricValue> largestMetrics(const std::optional<AlgorithmRu
     });
     if (metrics.size() > limit) metrics.resize(limit);
     return metrics;
+}
+
+std::optional<RunFactRow> runSymbolRow(AlgorithmRunKind kind, const std::optional<std::string>& symbol,
+                                       const std::vector<std::string>& studySymbols) {
+    if (kind == AlgorithmRunKind::stockResearch && !studySymbols.empty()) {
+        std::string joined;
+        for (const auto& each : studySymbols) joined += (joined.empty() ? "" : ", ") + each;
+        return RunFactRow{studySymbols.size() == 1 ? "Symbol" : "Symbols", joined};
+    }
+    if (symbol && !symbol->empty()) return RunFactRow{"Symbol", *symbol};
+    return std::nullopt;
 }
 
 std::vector<RunProgressPoint> runProgressPoints(const std::vector<AlgorithmEvent>& events) {

@@ -48,8 +48,18 @@ enum class RunMainChart { none, closePrice, equity, unavailable };
 // Money as whole dollars in the user's locale; the view supplies it.
 using WholeDollars = std::function<std::string(double)>;
 
+// The profit factor of closed trades: gross wins over gross losses, "%.2f";
+// "\u221e" with wins and no loss; "\u2014" with no trades, or trades that
+// neither won nor lost.
+std::string profitFactorText(const std::vector<double>& tradeResults);
+
+// A back-test's tiles: net P&L, win rate, profit factor and trades. The
+// profit factor is the summary's "profit_factor" when the run wrote one,
+// else worked out from the closed trades; with neither the tile is left out
+// rather than shown empty.
 std::vector<RunStatTile> runSummaryStats(AlgorithmRunKind kind, const std::optional<AlgorithmRunSummary>& summary,
-                                         const std::vector<StudioCandlePoint>& candles, const WholeDollars& dollars);
+                                         const std::vector<StudioCandlePoint>& candles, const WholeDollars& dollars,
+                                         const std::optional<std::vector<double>>& tradeResults = std::nullopt);
 std::optional<RunComposition> runComposition(AlgorithmRunKind kind, const std::optional<AlgorithmRunSummary>& summary,
                                              const std::vector<StudioCandlePoint>& candles);
 RunMainChart runMainChart(AlgorithmRunKind kind, const std::vector<StudioCandlePoint>& candles,
@@ -58,6 +68,18 @@ RunMainChart runMainChart(AlgorithmRunKind kind, const std::vector<StudioCandleP
 // keep the summary's order.
 std::vector<AlgorithmMetricValue> largestMetrics(const std::optional<AlgorithmRunSummary>& summary,
                                                  std::size_t limit = 8);
+
+// The inspector's symbol row: a stock study names every symbol it covers
+// ("Symbols", "AAPL, MSFT"), as its document's subtitle does; another run its
+// own symbol. None for a run without one (a doctor run), so no row stands
+// empty.
+struct RunFactRow {
+    std::string label;
+    std::string value;
+    bool operator==(const RunFactRow&) const = default;
+};
+std::optional<RunFactRow> runSymbolRow(AlgorithmRunKind kind, const std::optional<std::string>& symbol,
+                                       const std::vector<std::string>& studySymbols);
 
 struct RunProgressPoint {
     ObjectStore::Uuid id;

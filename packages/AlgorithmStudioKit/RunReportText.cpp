@@ -1,5 +1,6 @@
 #include "AlgorithmStudioKit/RunReportText.h"
 #include "AlgorithmStudioKit/StudioFormatting.h"
+#include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,30 @@ std::vector<AlgorithmMetricValue> metricsByName(const std::vector<AlgorithmMetri
     return sortedByName(metrics);
 }
 
+std::string runReferenceName(const std::string& title, const std::optional<std::string>& symbol,
+                             const std::string& createdDay) {
+    std::string name = title;
+    if (symbol && !symbol->empty()) name += " \u00b7 " + *symbol;
+    if (!createdDay.empty()) name += " \u00b7 " + createdDay;
+    return name;
+}
+
+std::string reportMetricValueText(const AlgorithmMetricValue& metric) {
+    switch (metricUnit(metric.detail)) {
+    case MetricUnit::money: return formatMoneyText(metric.value);
+    case MetricUnit::percent: return Coding::fixedText(metric.value, 1) + "%";
+    case MetricUnit::other: return reportNumberText(metric.value) + " (" + *metric.detail + ")";
+    case MetricUnit::none: break;
+    }
+    return reportNumberText(metric.value);
+}
+
+namespace {
+
+std::string runNamed(const std::string& name) { return name.empty() ? std::string("Deleted run") : name; }
+
+} // namespace
+
 std::string runMarkdown(const RunReportInput& run, const std::optional<AlgorithmRunSummary>& summary,
                         const ReportDateTexts& dates) {
     std::vector<std::string> lines = {
@@ -51,14 +76,12 @@ std::string runMarkdown(const RunReportInput& run, const std::optional<Algorithm
     if (run.failureMessage && !run.failureMessage->empty()) lines.push_back("- Failure: " + *run.failureMessage);
     if (summary) {
         lines.insert(lines.end(), {"", "## Metrics", ""});
-        for (const auto& metric : metricsByName(summary->numericMetrics)) {
-            std::string line = "- " + metric.name + ": " + reportNumberText(metric.value);
-            if (metric.detail && !metric.detail->empty()) line += " (" + *metric.detail + ")";
-            lines.push_back(std::move(line));
-        }
+        for (const auto& metric : metricsByName(summary->numericMetrics))
+            lines.push_back("- " + metricDisplayName(metric.name) + ": " + reportMetricValueText(metric));
         if (!summary->textMetrics.empty()) {
             lines.insert(lines.end(), {"", "## Context", ""});
-            for (const auto& [key, value] : summary->textMetrics) lines.push_back("- " + key + ": " + value);
+            for (const auto& [key, value] : summary->textMetrics)
+                lines.push_back("- " + metricDisplayName(key) + ": " + value);
         }
     }
     return join(lines);
@@ -70,15 +93,16 @@ std::string comparisonMarkdown(const ComparisonReportInput& comparison, const Al
         "# " + comparison.title,
         "",
         "- Generated: " + dates.dateTime(comparison.updatedAt),
-        "- Baseline Run: `" + comparison.baselineRunID + "`",
-        "- Candidate Run: `" + comparison.candidateRunID + "`",
+        "- Baseline Run: " + runNamed(comparison.baselineRunName),
+        "- Candidate Run: " + runNamed(comparison.candidateRunName),
         "",
         "## Metric Comparison",
         "",
     };
     for (const auto& metric : sortedByName(summary.metrics)) {
-        lines.push_back("- " + metric.name + ": baseline " + reportNumberText(metric.baseline) + ", candidate " +
-                        reportNumberText(metric.candidate) + ", delta " + reportNumberText(metric.delta));
+        lines.push_back("- " + metricDisplayName(metric.name) + ": baseline " + reportNumberText(metric.baseline) +
+                        ", candidate " + reportNumberText(metric.candidate) + ", change " +
+                        formatSignedMetricNumber(metric.delta));
     }
     if (!summary.notes.empty()) {
         lines.insert(lines.end(), {"", "## Notes", ""});
@@ -101,7 +125,7 @@ std::string runDetailsText(const RunReportInput& run, const std::optional<Algori
     if (summary) {
         lines.push_back("Summary title: " + summary->title);
         for (const auto& [key, value] : summary->textMetrics) {
-            if (!value.empty()) lines.push_back(key + ": " + value);
+            if (!value.empty()) lines.push_back(metricDisplayName(key) + ": " + value);
         }
     }
     if (run.failureMessage && !run.failureMessage->empty()) lines.push_back("Failure: " + *run.failureMessage);
@@ -112,8 +136,8 @@ std::string comparisonOverviewText(const ComparisonReportInput& comparison, cons
                                    const ReportDateTexts& dates) {
     std::vector<std::string> lines = {
         "Generated: " + dates.dateTime(comparison.updatedAt),
-        "Baseline run ID: " + comparison.baselineRunID,
-        "Candidate run ID: " + comparison.candidateRunID,
+        "Baseline run: " + runNamed(comparison.baselineRunName),
+        "Candidate run: " + runNamed(comparison.candidateRunName),
     };
     for (const auto& note : summary.notes) lines.push_back("Note: " + note);
     return join(lines);

@@ -1,8 +1,12 @@
 // The text of a run's and a comparison's reports: "report.md" line by line,
-// and the plain-text blocks of the PDF. Values are inserted exactly as
-// stored: nothing is escaped, trimmed or truncated. Metrics are listed by
-// name in plain code-point order (stable); text metrics by key. Date texts
-// come from the caller, which formats them in the user's locale.
+// and the plain-text blocks of the PDF. Texts are inserted as stored:
+// nothing is escaped, trimmed or truncated. Metrics are listed by key in
+// plain code-point order (stable), each under its display name ("Net P&L")
+// with its value in the form its unit gives it: money as "$37.60", a
+// percentage with one decimal, another unit in brackets after the number.
+// Text metrics follow by key. A comparison names its two runs as the user
+// knows them (title, symbol, day), not by their ids. Date texts come from
+// the caller, which formats them in the user's locale.
 #pragma once
 
 #include "AlgorithmStudioKit/RunArtifactJson.h"
@@ -36,7 +40,18 @@ struct ComparisonReportInput {
     Clock::Instant updatedAt{};
     std::string baselineRunID;
     std::string candidateRunID;
+    // The runs as runReferenceName gives them; empty for a run no longer
+    // there, which the report calls "Deleted run".
+    std::string baselineRunName;
+    std::string candidateRunName;
 };
+
+// A run as a report names it: its title, its symbol when it has one, and the
+// day it was made, joined by " · " ("Backtest breakout · SPY · Jun 13, 2025").
+std::string runReferenceName(const std::string& title, const std::optional<std::string>& symbol,
+                             const std::string& createdDay);
+// A metric's value as the report writes it, by the unit of its detail.
+std::string reportMetricValueText(const AlgorithmMetricValue& metric);
 
 struct ReportDateTexts {
     // Medium date and time, for generation times.

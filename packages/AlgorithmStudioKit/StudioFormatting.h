@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +20,17 @@ std::string formatMetricNumber(double value);
 // The difference between two runs: "+" before a positive value, three
 // decimals where formatMetricNumber has four (1.5 as +1.500, 0 as 0).
 std::string formatSignedMetricNumber(double value);
-// "total_trades" and "max-DRAWDOWN" read "Total Trades" and "Max Drawdown".
+// "total_trades" and "max-DRAWDOWN" read "Total Trades" and "Max Drawdown";
+// the word "pnl" reads "P&L" ("net_pnl" is "Net P&L"), as the tiles name it.
 std::string metricDisplayName(std::string_view key);
+
+// What a metric's detail says its value is: money ("USD" or "$"), a
+// percentage ("%"), something else the detail names, or a plain number.
+enum class MetricUnit { none, money, percent, other };
+MetricUnit metricUnit(const std::optional<std::string>& detail);
+// Money for text that leaves the app: two decimals, thousands grouped with
+// commas, the sign before the dollar sign ("$1,234.50", "-$12.00").
+std::string formatMoneyText(double value);
 
 // A win rate is a fraction of 1 up to 1 and a percentage above it (the
 // checkout writes both); these give it as a fraction and as a percentage.
@@ -27,6 +38,11 @@ double winRateFraction(double rate);
 double winRatePercent(double rate);
 // The percentage with one decimal and a "%" sign: 0.625 and 62.5 read 62.5%.
 std::string formatWinRate(double rate);
+
+// A text the checkout wrote ("2025-05-30 to 2025-06-13") with each day in
+// ISO form, standing on its own (not inside a longer run of digits or a
+// date-time), written as `day` gives it; an impossible day stays as it is.
+std::string withShownDays(std::string_view text, const std::function<std::string(int year, int month, int day)>& day);
 
 // "1 file", "0 files", "2 files".
 std::string fileCountText(std::size_t count);

@@ -18,7 +18,12 @@
 #include "Corvak/AlgorithmStudio/AlgorithmStudioBrowser.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioInspector.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioView.h"
+#include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Navigation/AppNavigationModel.h"
 #include "Corvak/Persistence/CorvakSchema.h"
+#include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/WindowRoot.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/ObjectStore/Container.h"
 #include "testing/WaitUntil.h"
@@ -56,6 +61,12 @@ public:
             std::make_shared<ObjectStore::Context>(*container), settings,
             runsScripts ? static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared()) : fixture.clock());
         QCoro::waitFor(coordinator->refreshConfigPaths());
+    }
+
+    // A run still going when the screen closes is cancelled, so its script
+    // does not outlive the screen.
+    ~StudioHolder() override {
+        if (coordinator && coordinator->isRunning()) coordinator->cancelCurrentRun();
     }
 
     Testing::TemporaryFolder folder;
@@ -181,6 +192,59 @@ std::unique_ptr<QWidget> studioWindow(ScreenFixture& fixture, StudioPane pane,
     return panel;
 }
 
+// The studio as a user sees it: the Algorithm Studio section of a main window
+// of `size` (the sidebar beside it), over the same fetch, back-test and
+// comparison, on `pane`. The window's feature state is handed the screen's
+// coordinator before the section first shows, as it keeps the one it made on
+// a first visit. A window that grew past `size` is drawn at the size it took.
+std::unique_ptr<QWidget> studioInMainWindow(ScreenFixture& fixture, StudioPane pane,
+                                            const std::function<void(Corvak::AlgorithmStudioView&)>& prepare = {},
+                                            bool fetchInProgress = false) {
+    auto window = fixture.mainWindow(Corvak::AppSection::algorithmLibrary);
+    auto* main = static_cast<Corvak::MainWindow*>(window.get());
+    auto* holder = new StudioHolder(fixture, window.get(), true);
+    auto& coordinator = *holder->coordinator;
+    auto fetch = coordinator.fetchCandlesConfiguration();
+    fetch.symbol = "SPY";
+    fetch.startDate = ScreenFixture::fixedTime - std::chrono::days(14);
+    fetch.endDate = ScreenFixture::fixedTime;
+    QCoro::waitFor(coordinator.startFetchCandles(fetch));
+    QCoro::waitFor(coordinator.startBacktest(coordinator.resolveCandlesPath()));
+    const auto fetched = coordinator.latestRun(AlgorithmRunKind::fetchCandles);
+    const auto tested = coordinator.latestRun(AlgorithmRunKind::backtest);
+    if (fetched && tested) QCoro::waitFor(coordinator.startComparison(*fetched, *tested));
+    coordinator.setSelectedPane(pane);
+    if (fetchInProgress) {
+        // One more fetch that the fixture script holds open for a while, so
+        // the section shows a run in progress with its Cancel Run; the
+        // window's end cancels it.
+        holder->folder.writeFile(QStringLiteral("slow.env"), QByteArrayLiteral("FIXTURE_SLEEP_SECONDS=120\n"));
+        auto settings = coordinator.settings();
+        settings.environmentFilePath = holder->folder.filePath(QStringLiteral("slow.env")).toStdString();
+        coordinator.setSettings(settings);
+        fetch.symbol = "QQQ";
+        coordinator.startFetchCandlesInBackground(fetch);
+        Testing::waitUntil([&] { return coordinator.isRunning(); });
+    }
+    auto* features = window->findChild<Corvak::FeatureStateStore*>();
+    auto* root = main->content().windowRoot();
+    if (features && root) {
+        features->setAlgorithmStudio({&coordinator, [](Corvak::AlgorithmRunCoordinator*) {}});
+        root->navigation().setSelectedSection(Corvak::AppSection::algorithmStudio);
+    }
+    Corvak::AlgorithmStudioView* studio = nullptr;
+    Testing::waitUntil([&] {
+        studio = window->findChild<Corvak::AlgorithmStudioView*>();
+        return studio != nullptr;
+    });
+    if (studio) {
+        if (prepare) prepare(*studio);
+        Testing::waitUntil([&] { return studio->runSnapshot().has_value(); });
+    }
+    fixture.settle();
+    return window;
+}
+
 std::unique_ptr<QWidget> studioRun(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::runs);
 }
@@ -253,6 +317,29 @@ std::unique_ptr<QWidget> libraryDetail(ScreenFixture& fixture) {
 } // namespace
 
 void registerAlgorithmScreens(ScreenRegistry& screens) {
+    // The section inside the main window, at the laptop size and a little wider.
+    for (const int width : {1240, 1280}) {
+        const QSize size{width, ScreenRegistry::mainWindowSize.height()};
+        const auto suffix = QStringLiteral("-%1").arg(width);
+        screens.add(QStringLiteral("algostudio-window-run") + suffix, size,
+                    [](ScreenFixture& f) { return studioInMainWindow(f, StudioPane::runs); });
+        screens.add(QStringLiteral("algostudio-window-fetch") + suffix, size, [](ScreenFixture& f) {
+            return studioInMainWindow(f, StudioPane::runs, [](Corvak::AlgorithmStudioView& studio) {
+                // Chosen as a click on its row in the browser would.
+                if (const auto fetched = studio.coordinator().latestRun(AlgorithmRunKind::fetchCandles))
+                    emit studio.browser()->selectionChanged(AlgorithmStudioItem::run((*fetched)->id));
+            });
+        });
+        screens.add(QStringLiteral("algostudio-window-running") + suffix, size,
+                    [](ScreenFixture& f) { return studioInMainWindow(f, StudioPane::runs, {}, true); });
+        screens.add(QStringLiteral("algostudio-window-comparison") + suffix, size,
+                    [](ScreenFixture& f) { return studioInMainWindow(f, StudioPane::compare); });
+        screens.add(QStringLiteral("algostudio-window-reports") + suffix, size, [](ScreenFixture& f) {
+            auto window = studioInMainWindow(f, StudioPane::reports);
+            Testing::waitUntil([&] { return window->findChild<QWidget*>(QStringLiteral("reportLoading")) == nullptr; });
+            return window;
+        });
+    }
     screens.add(QStringLiteral("algostudio-run"), studioSize, studioRun);
     screens.add(QStringLiteral("algostudio-console"), studioSize, studioConsole);
     screens.add(QStringLiteral("algostudio-comparison"), studioSize, studioComparison);

@@ -16,6 +16,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/Demo/DemoMode.h"
+#include "Corvak/MainWindow.h"
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 
@@ -177,6 +178,16 @@ int main(int argc, char* argv[]) {
                 if (same) {
                     break;
                 }
+            }
+            // A main window that took more room than it was given shows a
+            // section whose least size does not fit the window a user has.
+            if (qobject_cast<Corvak::MainWindow*>(widget.get()) != nullptr &&
+                (widget->width() > screen.size.width() || widget->height() > screen.size.height())) {
+                findings.push_back({QStringLiteral("Corvak::MainWindow"),
+                                    QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height()),
+                                    QStringLiteral("the window grew past its %1x%2: something in it needs more room")
+                                        .arg(screen.size.width())
+                                        .arg(screen.size.height())});
             }
             for (const auto& finding : findings) {
                 std::fprintf(report, "%s: %s: \"%s\": %s\n", qPrintable(screen.name), qPrintable(finding.widget),

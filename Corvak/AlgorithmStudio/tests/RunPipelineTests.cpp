@@ -88,7 +88,7 @@ TEST(RunPipelineTests, CandleFetchRunsEndToEndWithItsTokenOnlyInTheEnvironment) 
     ASSERT_TRUE(run->reportMarkdownPath && run->reportPDFPath);
     const auto markdown = readFile(*run->reportMarkdownPath);
     EXPECT_EQ(markdown.rfind("# SPY Candles\n\n- Status: Succeeded\n- Run Kind: Fetch Candles\n", 0), 0u);
-    EXPECT_NE(markdown.find("- bars: "), std::string::npos);
+    EXPECT_NE(markdown.find("- Bars: "), std::string::npos) << markdown;
     EXPECT_EQ(readFile(*run->reportPDFPath).rfind("%PDF", 0), 0u);
 
     // The run's folder loads for display.
@@ -201,6 +201,20 @@ TEST(RunPipelineTests, ConsoleAndEventListsStayBounded) {
     EXPECT_EQ(coordinator.doctorReport()->checks.size(), 2u);
 }
 
+TEST(RunPipelineTests, BacktestWithoutCandlesIsRefusedAndRunsNothing) {
+    StudioFixture fixture;
+    auto& coordinator = fixture.coordinator();
+    QCoro::waitFor(coordinator.refreshConfigPaths());
+    const auto resolved = coordinator.resolveCandlesPath();
+    ASSERT_FALSE(resolved.configPath.empty());
+    ASSERT_EQ(resolved.candlesPath, "") << "no fetch has succeeded";
+    QCoro::waitFor(coordinator.startBacktest(resolved));
+    EXPECT_TRUE(fixture.runs().empty()) << "no run of made-up prices";
+    EXPECT_EQ(coordinator.statusMessage(),
+              QStringLiteral("Fetch candles first, or choose a candles file: a backtest runs on candles."));
+    EXPECT_FALSE(coordinator.isRunning());
+}
+
 TEST(RunPipelineTests, BacktestUsesTheLatestFetchAndComparisonRecordsItsReports) {
     StudioFixture fixture;
     auto& coordinator = fixture.coordinator();
@@ -218,6 +232,12 @@ TEST(RunPipelineTests, BacktestUsesTheLatestFetchAndComparisonRecordsItsReports)
     const auto backtest = fixture.runs().back();
     ASSERT_EQ(backtest->statusRaw, "succeeded") << readFile(*backtest->stderrLogPath);
     EXPECT_EQ(backtest->title, "Backtest breakout");
+    // The run names the market it tested: the fetch's symbol and dates.
+    const auto fetched = fixture.runs().front();
+    EXPECT_EQ(backtest->symbol, std::optional<std::string>("SPY"));
+    EXPECT_EQ(backtest->startDate, fetched->startDate);
+    EXPECT_EQ(backtest->endDate, fetched->endDate);
+    EXPECT_TRUE(backtest->startDate.has_value());
     EXPECT_NE(backtest->artifactDirectoryPath.find(fixture.artifactRoot().toStdString()), std::string::npos);
     EXPECT_NE(backtest->artifactDirectoryPath, fixture.artifactRoot().toStdString() + "/" + backtest->id.toString());
     EXPECT_EQ(coordinator.latestRun(AlgorithmRunKind::backtest)->operator->(), backtest.operator->());
@@ -230,7 +250,17 @@ TEST(RunPipelineTests, BacktestUsesTheLatestFetchAndComparisonRecordsItsReports)
     const auto& comparison = comparisons->front();
     EXPECT_EQ(comparison->title, "Compare SPY Candles vs Backtest breakout");
     ASSERT_TRUE(comparison->comparisonData && comparison->reportMarkdownPath && comparison->reportPDFPath);
-    EXPECT_NE(readFile(*comparison->reportMarkdownPath).find("## Notes"), std::string::npos);
+    const auto comparisonReport = readFile(*comparison->reportMarkdownPath);
+    EXPECT_NE(comparisonReport.find("## Notes"), std::string::npos);
+    // The report names both runs by what the user knows of them, not by id.
+    EXPECT_NE(comparisonReport.find("- Baseline Run: SPY Candles \u00b7 SPY \u00b7 "), std::string::npos) << comparisonReport;
+    EXPECT_NE(comparisonReport.find("- Candidate Run: Backtest breakout \u00b7 SPY \u00b7 "), std::string::npos)
+        << comparisonReport;
+    EXPECT_EQ(comparisonReport.find(baseline->id.toString()), std::string::npos);
+    // The back-test's own report shows its money as money under a label.
+    const auto backtestReport = readFile(*backtest->reportMarkdownPath);
+    EXPECT_NE(backtestReport.find("- Net P&L: $"), std::string::npos) << backtestReport;
+    EXPECT_EQ(backtestReport.find("net_pnl"), std::string::npos) << backtestReport;
 
     // A comparison that fails leaves no half-made record to be saved later.
     fixture.setSwitches({{"FIXTURE_EXIT_CODE", "3"}});

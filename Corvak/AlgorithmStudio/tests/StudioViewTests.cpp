@@ -17,6 +17,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QPdfDocument>
 #include <QFontMetrics>
@@ -95,8 +96,19 @@ TEST(StudioViewTests, BacktestFormFillsOnlyTheChosenRow) {
 
     QCoro::waitFor(fixture.coordinator().refreshConfigPaths());
     AlgorithmLaunchSheet withConfigs(AlgorithmLaunchKind::backtest, fixture.coordinator());
-    EXPECT_TRUE(launchButton(withConfigs)->isEnabled());
     EXPECT_EQ(withConfigs.findChild<QComboBox*>(QStringLiteral("configPicker"))->currentText(), QStringLiteral("breakout.json"));
+    // No candles chosen and none fetched: the sheet says so and runs nothing.
+    auto* hint = withConfigs.findChild<QWidget*>(QStringLiteral("launchBlockedHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(launchButton(withConfigs)->isEnabled());
+    EXPECT_TRUE(hint->isVisibleTo(&withConfigs));
+    EXPECT_EQ(withConfigs.blockedHint(), QStringLiteral("Fetch candles first, or choose a candles file."));
+    EXPECT_EQ(qobject_cast<QLabel*>(hint)->text(), withConfigs.blockedHint());
+    auto configuration = fixture.coordinator().backtestConfiguration();
+    configuration.candlesPath = "/data/spy.csv";
+    fixture.coordinator().setBacktestConfiguration(configuration);
+    EXPECT_TRUE(launchButton(withConfigs)->isEnabled());
+    EXPECT_TRUE(qobject_cast<QLabel*>(hint)->text().isEmpty());
 }
 
 TEST(StudioViewTests, StockSheetEnablesAfterItsCheckAndFollowsTheStage) {

@@ -12,6 +12,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmStudioView.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
+#include "PeloxDesignSystem/DisclosureStyles.h"
 #include "testing/WaitUntil.h"
 
 #include <QLabel>
@@ -135,6 +136,19 @@ TEST(StudioWindowTests, TheStudioAfterARunFitsTheSectionOfADefaultWindow) {
             << picker->tabText(pane).toStdString();
         EXPECT_LE(view.minimumSizeHint().width(), section) << picker->tabText(pane).toStdString();
     }
+
+    // A run in progress shows Cancel Run without making the toolbar wider.
+    auto* toolbar = view.findChild<QWidget*>(QStringLiteral("studioToolbar"));
+    const int idle = toolbar->minimumSizeHint().width();
+    fixture.setSwitches({{"FIXTURE_SLEEP_SECONDS", "30"}});
+    fixture.coordinator().startFetchCandlesInBackground(fetchOf("SPY"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return fixture.coordinator().isRunning(); }));
+    auto* cancel = view.findChild<QPushButton*>(QStringLiteral("cancelRunAction"));
+    EXPECT_TRUE(cancel->isVisibleTo(&view));
+    EXPECT_LE(toolbar->minimumSizeHint().width(), idle);
+    EXPECT_LE(view.minimumSizeHint().width(), section);
+    cancel->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return !fixture.coordinator().isRunning(); }, std::chrono::seconds(20)));
 }
 
 TEST(StudioWindowTests, SwitchingRunsDropsTheOtherRunsSnapshotAtOnce) {
@@ -167,6 +181,45 @@ TEST(StudioWindowTests, BrowserContextMenuOffersTheRunsFiles) {
     if (run->summaryData) expected << QStringLiteral("Regenerate Report");
     EXPECT_EQ(texts, expected);
     EXPECT_GT(texts.size(), 1) << "the fixture's fetch writes reports";
+}
+
+TEST(StudioWindowTests, ReportsPaneOffersEachReportActionOnce) {
+    StudioFixture fixture;
+    runTwoFetchesAndCompare(fixture);
+    fixture.coordinator().setSelectedPane(StudioPane::reports);
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto run = newestRun(fixture);
+    waitForSnapshot(view, run->id);
+    ASSERT_TRUE(run->reportMarkdownPath && run->reportPDFPath && run->summaryData);
+    // The document carries the report's actions; the inspector beside it
+    // names the files and repeats none of them.
+    auto* document = view.findChild<QWidget*>(QStringLiteral("reportsDocument"));
+    ASSERT_TRUE(document && document->isVisibleTo(&view));
+    for (const char* name : {"regenerateReportButton", "openReportMarkdownButton", "openReportPDFButton"})
+        EXPECT_FALSE(document->findChildren<QPushButton*>(QString::fromUtf8(name)).isEmpty()) << name;
+    auto* inspector = view.inspector()->findChild<QWidget*>(QStringLiteral("reportsInspector"));
+    ASSERT_TRUE(inspector && inspector->isVisibleTo(&view));
+    EXPECT_TRUE(inspector->findChildren<QPushButton*>().isEmpty());
+    EXPECT_FALSE(inspector->findChildren<QLabel*>().isEmpty());
+}
+
+TEST(StudioWindowTests, OverviewOfADoctorRunShowsNoEmptyFactsAndFoldsTheCommandLineAway) {
+    StudioFixture fixture;
+    QCoro::waitFor(fixture.coordinator().runDoctor());
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto run = newestRun(fixture);
+    waitForSnapshot(view, run->id);
+    auto* overview = view.inspector()->runInspector()->page();
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->findChild<QWidget*>(QStringLiteral("row-Symbol")), nullptr) << "a doctor run has no symbol";
+    EXPECT_EQ(overview->findChild<QWidget*>(QStringLiteral("row-Dates")), nullptr) << "nor dates";
+    auto* command = overview->findChild<PeloxDesignSystem::BrandDisclosureGroup*>(QStringLiteral("commandLineDisclosure"));
+    ASSERT_TRUE(command);
+    EXPECT_FALSE(command->isExpanded());
+    const auto* shown = command->content()->findChild<QLabel*>();
+    const auto* text = shown ? shown : qobject_cast<QLabel*>(command->content());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text().toStdString(), run->commandLine);
 }
 
 TEST(StudioWindowTests, InspectorPagesShowTheRunsMetricsFilesAndConsole) {

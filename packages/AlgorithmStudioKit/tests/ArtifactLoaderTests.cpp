@@ -37,6 +37,24 @@ TEST(ArtifactLoaderTests, CandleRowsNeedEightFieldsAndValidPrices) {
               (std::vector<StudioEquityPoint>{{"2024-03-01", 1000}}));
 }
 
+TEST(ArtifactLoaderTests, TradeResultsAreThePnlColumnWhereverTheHeaderPutsIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::optional<std::vector<double>> results;
+    };
+    const Case cases[] = {
+        {"the fixture's layout", "entry,exit,pnl\n0,5,12.50\n5,10,-3\n", std::vector<double>{12.5, -3}},
+        {"another column order and case", "PnL ,symbol\r\n-1.25,SPY\r\n\r\n4,SPY\r\n", std::vector<double>{-1.25, 4}},
+        {"rows without a number dropped", "pnl\n1\nn/a\n\ninf\n2\n", std::vector<double>{1, 2}},
+        {"a short row dropped", "entry,pnl\n3\n1,7\n", std::vector<double>{7}},
+        {"only the header", "entry,exit,pnl\n", std::vector<double>{}},
+        {"no pnl column", "entry,exit,profit\n0,5,12\n", std::nullopt},
+        {"empty file", "", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseTradeResults(c.text), c.results) << c.name;
+}
+
 TEST(ArtifactLoaderTests, DailyRangesTakeTheEarliestPostWarmupDays) {
     std::vector<StudioCandlePoint> candles;
     for (int day = 12; day >= 1; --day) {
@@ -96,6 +114,9 @@ TEST(ArtifactLoaderTests, LoadReadsEveryPartAndToleratesWhatIsMissing) {
     EXPECT_TRUE(snapshot.stderrLines.empty());
     EXPECT_EQ(snapshot.reportMarkdown, "# Report");
     EXPECT_FALSE(snapshot.stockResearch || snapshot.stockResearchError);
+    EXPECT_EQ(snapshot.tradeResults, std::nullopt) << "no trades.csv";
+    folder.write("trades.csv", "entry,exit,pnl\n0,5,2.5\n");
+    EXPECT_EQ(RunArtifactsSnapshot::load(key).tradeResults, (std::vector<double>{2.5}));
 
     RunArtifactsKey missing;
     missing.artifactDirectoryPath = folder.path() + "/absent";

@@ -122,6 +122,27 @@ TEST(LaunchArgumentTests, BacktestTitleAndSymbolFollowTheFileNames) {
     EXPECT_EQ(symbolFromCandlesPath("/spy/qqq.csv"), std::nullopt);
 }
 
+TEST(LaunchArgumentTests, CandlesPathNamesTheFetchWhoseFolderHoldsIt) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"/runs/A1/candles.csv", "/runs/A1", true},
+        {"/runs/A1/candles.csv", "/runs/A1/", true},
+        {"  /runs/A1/candles.csv\n", "/runs/A1", true},
+        {"/runs/B2/../A1/candles.csv", "/runs/A1", true},
+        {"/runs//A1/./candles.csv", "/runs/A1", true},
+        {"/runs/A1/candles.csv", "/runs/A10", false},
+        {"/runs/A1/other.csv", "/runs/A1", false},
+        {"/data/spy.csv", "/runs/A1", false},
+        {"", "/runs/A1", false},
+        {"candles.csv", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isCandlesFileOf(c.path, c.folder), c.matches) << c.path << " in " << c.folder;
+}
+
 TEST(LaunchArgumentTests, WorkspaceSettingsLoadRepairsAMissingInterpreterOnly) {
     std::set<std::string> executables = {"/home/u/.pyenv/versions/3.11.9/bin/python3"};
     const ExecutableCheck check = [&](const std::string& path) { return executables.count(path) > 0; };

@@ -31,7 +31,20 @@ TEST(LaunchRulesTests, LaunchButtonEnablesOnlyForLaunchableValues) {
          [&](LaunchSheetInputs& i) { i.fetchCandles.startDate = i.fetchCandles.endDate + day; }, false},
         {"running", AlgorithmLaunchKind::fetchCandles, [](LaunchSheetInputs& i) { i.isRunning = true; }, false},
         {"no strategy", AlgorithmLaunchKind::backtest, [](LaunchSheetInputs& i) { i.backtest.candlesPath = "/c.csv"; }, false},
-        {"strategy", AlgorithmLaunchKind::backtest, [](LaunchSheetInputs& i) { i.backtest.configPath = " "; }, true},
+        {"strategy and candles", AlgorithmLaunchKind::backtest,
+         [](LaunchSheetInputs& i) {
+             i.backtest.configPath = " ";
+             i.backtest.candlesPath = "/c.csv";
+         },
+         true},
+        {"strategy without candles", AlgorithmLaunchKind::backtest, [](LaunchSheetInputs& i) { i.backtest.configPath = "b.json"; },
+         false},
+        {"strategy with blank candles", AlgorithmLaunchKind::backtest,
+         [](LaunchSheetInputs& i) {
+             i.backtest.configPath = "b.json";
+             i.backtest.candlesPath = " \n";
+         },
+         false},
         {"unchecked stock", AlgorithmLaunchKind::stockResearch,
          [](LaunchSheetInputs& i) { i.stockResearch.configPath = "c.json"; }, false},
         {"checked stock", AlgorithmLaunchKind::stockResearch,
@@ -53,6 +66,14 @@ TEST(LaunchRulesTests, LaunchButtonEnablesOnlyForLaunchableValues) {
         c.change(inputs);
         EXPECT_EQ(canLaunch(c.kind, inputs), c.enabled) << c.name;
     }
+    LaunchSheetInputs withoutCandles;
+    withoutCandles.backtest.configPath = "b.json";
+    EXPECT_EQ(launchBlockedHint(AlgorithmLaunchKind::backtest, withoutCandles),
+              "Fetch candles first, or choose a candles file.");
+    auto withCandles = withoutCandles;
+    withCandles.backtest.candlesPath = "/runs/1/candles.csv";
+    EXPECT_EQ(launchBlockedHint(AlgorithmLaunchKind::backtest, withCandles), std::nullopt);
+    EXPECT_EQ(launchBlockedHint(AlgorithmLaunchKind::fetchCandles, withoutCandles), std::nullopt);
     EXPECT_EQ(launchButtonTitle(AlgorithmLaunchKind::stockResearch, StockResearchStage::paper), "Evaluate Paper");
     EXPECT_EQ(launchButtonTitle(AlgorithmLaunchKind::backtest, StockResearchStage::paper), "Run");
     EXPECT_EQ(launchSheetTitle(AlgorithmLaunchKind::backtest), "Run Backtest");

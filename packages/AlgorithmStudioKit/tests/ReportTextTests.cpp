@@ -59,7 +59,7 @@ TEST(ReportTextTests, RunWithSummaryListsMetricsByNameAndContextByKey) {
     summary.numericMetrics = {metric("b", 1), metric("a", 0.5, "ratio"), metric("B", 2, "")};
     summary.textMetrics = {{"note", ""}, {"Verdict", "PASS"}};
     const auto text = runMarkdown(run, summary, fixedDates());
-    EXPECT_NE(text.find("- Range: DAY to DAY\n- Failure: line one\nline two\n\n## Metrics\n\n- B: 2\n- a: 0.5000 (ratio)\n- b: 1\n\n## Context\n\n- Verdict: PASS\n- note: "),
+    EXPECT_NE(text.find("- Range: DAY to DAY\n- Failure: line one\nline two\n\n## Metrics\n\n- B: 2\n- A: 0.5000 (ratio)\n- B: 1\n\n## Context\n\n- Verdict: PASS\n- Note: "),
               std::string::npos)
         << text;
     EXPECT_EQ(text.back(), ' ');
@@ -71,22 +71,38 @@ TEST(ReportTextTests, RunWithSummaryListsMetricsByNameAndContextByKey) {
 
     const auto details = runDetailsText(run, AlgorithmRunSummary{"", "S", {}, {}, {}, {{"k", "v"}, {"e", ""}}}, fixedDates());
     EXPECT_EQ(details, "Status: Failed\nRun kind: Backtest\nGenerated: DATETIME\nArtifact directory: \n"
-                       "Date range: DAY to DAY\nSummary title: S\nk: v\nFailure: line one\nline two");
+                       "Date range: DAY to DAY\nSummary title: S\nK: v\nFailure: line one\nline two");
 }
 
-TEST(ReportTextTests, ComparisonMarkdownPrintsDeltasAsStored) {
-    ComparisonReportInput comparison{"Compare A vs B", Clock::Instant{}, "BASE", "CAND"};
+TEST(ReportTextTests, ComparisonNamesItsRunsAsTheUserKnowsThem) {
+    ComparisonReportInput comparison{"Compare A vs B", Clock::Instant{}, "BASE-UUID", "CAND-UUID",
+                                     runReferenceName("SPY Candles", "SPY", "Jun 13, 2025"), ""};
     AlgorithmComparisonSummary summary;
     EXPECT_EQ(comparisonMarkdown(comparison, summary, fixedDates()),
-              "# Compare A vs B\n\n- Generated: DATETIME\n- Baseline Run: `BASE`\n- Candidate Run: `CAND`\n\n"
-              "## Metric Comparison\n");
-    summary.metrics = {{ObjectStore::Uuid::random(), "sharpe", 1, 1.5, 9}};
+              "# Compare A vs B\n\n- Generated: DATETIME\n- Baseline Run: SPY Candles \u00b7 SPY \u00b7 Jun 13, 2025\n"
+              "- Candidate Run: Deleted run\n\n## Metric Comparison\n");
+    summary.metrics = {{ObjectStore::Uuid::random(), "net_pnl", 1, 1.5, 0.5}};
     summary.notes = {"n1"};
-    EXPECT_NE(comparisonMarkdown(comparison, summary, fixedDates())
-                  .find("- sharpe: baseline 1, candidate 1.5000, delta 9\n\n## Notes\n\n- n1"),
-              std::string::npos);
-    EXPECT_EQ(comparisonOverviewText(comparison, summary, fixedDates()),
-              "Generated: DATETIME\nBaseline run ID: BASE\nCandidate run ID: CAND\nNote: n1");
+    const auto text = comparisonMarkdown(comparison, summary, fixedDates());
+    EXPECT_NE(text.find("- Net P&L: baseline 1, candidate 1.5000, change +0.500\n\n## Notes\n\n- n1"), std::string::npos)
+        << text;
+    const auto overview = comparisonOverviewText(comparison, summary, fixedDates());
+    EXPECT_EQ(overview, "Generated: DATETIME\nBaseline run: SPY Candles \u00b7 SPY \u00b7 Jun 13, 2025\n"
+                        "Candidate run: Deleted run\nNote: n1");
+    for (const auto& shown : {text, overview}) EXPECT_EQ(shown.find("UUID"), std::string::npos) << shown;
+    EXPECT_EQ(runReferenceName("Backtest breakout", std::nullopt, "Jun 13, 2025"), "Backtest breakout \u00b7 Jun 13, 2025");
+}
+
+TEST(ReportTextTests, MetricsReadAsLabelsWithValuesInTheirUnits) {
+    AlgorithmRunSummary summary;
+    summary.numericMetrics = {metric("net_pnl", 37.6, "USD"), metric("win_rate", 50.70422, "%"),
+                              metric("warmup_days", 3, "days"), metric("total_trades", 71)};
+    const auto text = runMarkdown(RunReportInput{}, summary, fixedDates());
+    EXPECT_NE(text.find("## Metrics\n\n- Net P&L: $37.60\n- Total Trades: 71\n- Warmup Days: 3 (days)\n- Win Rate: 50.7%"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("net_pnl"), std::string::npos);
+    EXPECT_EQ(reportMetricValueText(metric("loss", -1234.5, "usd")), "-$1,234.50");
 }
 
 TEST(ReportTextTests, DownsamplingKeepsEveryStepthPoint) {

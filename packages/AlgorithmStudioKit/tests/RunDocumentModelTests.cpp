@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace AlgorithmStudioKit;
@@ -40,12 +42,53 @@ TEST(RunDocumentModelTests, CandleFetchTilesCountBarsRangeAndSessionsOverAllCand
 TEST(RunDocumentModelTests, MetricTilesUseTheFirstOfEachNameAndADashWhenAbsent) {
     const auto tiles = runSummaryStats(AlgorithmRunKind::backtest,
                                        summaryOf({{"net_pnl", 120}, {"win_rate", 62.5}, {"net_pnl", 999}}), {}, dollars);
-    EXPECT_EQ(tiles, (std::vector<RunStatTile>{{"Net P&L", "$120"},
-                                               {"Win rate", "62.5%"},
-                                               {"Profit factor", "\u2014"},
-                                               {"Trades", "\u2014"}}));
+    EXPECT_EQ(tiles, (std::vector<RunStatTile>{{"Net P&L", "$120"}, {"Win rate", "62.5%"}, {"Trades", "\u2014"}}))
+        << "no profit factor written and no trades to work it out from: no tile";
     EXPECT_TRUE(runSummaryStats(AlgorithmRunKind::backtest, summaryOf({}), {}, dollars).empty());
     EXPECT_TRUE(runSummaryStats(AlgorithmRunKind::fetchCandles, std::nullopt, {}, dollars).empty());
+}
+
+TEST(RunDocumentModelTests, ProfitFactorComesFromTheSummaryOrElseFromTheClosedTrades) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, double>> metrics;
+        std::optional<std::vector<double>> trades;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {"gross wins over gross losses", {{"total_trades", 4}}, std::vector<double>{30, -10, 15, -5}, "3.00"},
+        {"a loss only", {{"total_trades", 1}}, std::vector<double>{-12.5}, "0.00"},
+        {"wins and no loss", {{"total_trades", 2}}, std::vector<double>{4, 0}, "\u221e"},
+        {"no trades", {{"total_trades", 0}}, std::vector<double>{}, "\u2014"},
+        {"only flat trades", {{"total_trades", 2}}, std::vector<double>{0, 0}, "\u2014"},
+        {"the run's own figure first", {{"profit_factor", 1.456}}, std::vector<double>{30, -10}, "1.46"},
+        {"neither", {{"total_trades", 3}}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto tiles = runSummaryStats(AlgorithmRunKind::backtest, summaryOf(c.metrics), {}, dollars, c.trades);
+        const auto tile = std::find_if(tiles.begin(), tiles.end(),
+                                       [](const RunStatTile& shown) { return shown.label == "Profit factor"; });
+        EXPECT_EQ(tile == tiles.end() ? std::nullopt : std::optional(tile->value), c.shown) << c.name;
+    }
+}
+
+TEST(RunDocumentModelTests, SymbolRowNamesEverySymbolAStudyCoversAndNothingWhenThereIsNone) {
+    struct Case {
+        const char* name;
+        AlgorithmRunKind kind;
+        std::optional<std::string> symbol;
+        std::vector<std::string> study;
+        std::optional<RunFactRow> row;
+    };
+    const Case cases[] = {
+        {"a study of two", AlgorithmRunKind::stockResearch, "AAPL", {"AAPL", "MSFT"}, RunFactRow{"Symbols", "AAPL, MSFT"}},
+        {"a study of one", AlgorithmRunKind::stockResearch, "AAPL", {"AAPL"}, RunFactRow{"Symbol", "AAPL"}},
+        {"a study not yet read", AlgorithmRunKind::stockResearch, "AAPL", {}, RunFactRow{"Symbol", "AAPL"}},
+        {"a back-test", AlgorithmRunKind::backtest, "SPY", {"QQQ"}, RunFactRow{"Symbol", "SPY"}},
+        {"a doctor run", AlgorithmRunKind::doctor, std::nullopt, {}, std::nullopt},
+        {"an empty symbol", AlgorithmRunKind::fetchCandles, "", {}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(runSymbolRow(c.kind, c.symbol, c.study), c.row) << c.name;
 }
 
 TEST(RunDocumentModelTests, BacktestSplitRoundsWinsAwayFromZeroAndNeverGoesNegative) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -43,8 +45,44 @@ TEST(StudioFormattingTests, MetricKeysReadAsTitles) {
         const char* title;
     };
     for (const auto& c : {Case{"total_trades", "Total Trades"}, Case{"max-DRAWDOWN_pct", "Max Drawdown Pct"},
-                          Case{"net_pnl", "Net Pnl"}, Case{"x", "X"}, Case{"", ""}, Case{"a__b", "A  B"}})
+                          Case{"net_pnl", "Net P&L"}, Case{"PNL_per_day", "P&L Per Day"}, Case{"pnls", "Pnls"},
+                          Case{"x", "X"}, Case{"", ""}, Case{"a__b", "A  B"}})
         EXPECT_EQ(metricDisplayName(c.key), c.title) << c.key;
+}
+
+TEST(StudioFormattingTests, MetricDetailNamesItsUnitAndMoneyLeavesTheAppInOneForm) {
+    struct UnitCase {
+        std::optional<std::string> detail;
+        MetricUnit unit;
+    };
+    for (const auto& c : {UnitCase{"USD", MetricUnit::money}, UnitCase{"usd", MetricUnit::money}, UnitCase{"$", MetricUnit::money},
+                          UnitCase{"%", MetricUnit::percent}, UnitCase{"days", MetricUnit::other}, UnitCase{"", MetricUnit::none},
+                          UnitCase{std::nullopt, MetricUnit::none}})
+        EXPECT_EQ(metricUnit(c.detail), c.unit) << c.detail.value_or("(none)");
+    for (const auto& c : {NumberCase{37.6, "$37.60"}, NumberCase{-12, "-$12.00"}, NumberCase{1234567.891, "$1,234,567.89"},
+                          NumberCase{999.999, "$1,000.00"}, NumberCase{-0.001, "$0.00"}, NumberCase{0, "$0.00"}})
+        EXPECT_EQ(formatMoneyText(c.value), c.text) << c.value;
+}
+
+TEST(StudioFormattingTests, IsoDaysInTheCheckoutsTextReadAsShownDays) {
+    const auto shown = [](int year, int month, int day) {
+        return "<" + std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + ">";
+    };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const auto& c : {Case{"2025-05-30 to 2025-06-13", "<30/5/2025> to <13/6/2025>"},
+                          Case{"from 2024-02-29.", "from <29/2/2024>."},
+                          Case{"2023-02-29 is no day", "2023-02-29 is no day"},
+                          Case{"2025-13-01", "2025-13-01"},
+                          Case{"2025-06-12T09:30:00", "2025-06-12T09:30:00"},
+                          Case{"12025-06-12", "12025-06-12"},
+                          Case{"2025-06-120", "2025-06-120"},
+                          Case{"run 2025-06-12-b", "run 2025-06-12-b"},
+                          Case{"no dates", "no dates"},
+                          Case{"", ""}})
+        EXPECT_EQ(withShownDays(c.text, shown), c.expected) << c.text;
 }
 
 TEST(StudioFormattingTests, WinRateAboveOneIsAlreadyAPercentage) {
