@@ -278,6 +278,8 @@ void registerScreens(ScreenRegistry& screens) {
                 accountTab(QStringLiteral("Orders"), false, QStringLiteral("NVDA")));
     screens.add(QStringLiteral("main-account-orders-1440"), {1440, 900}, accountTab(QStringLiteral("Orders")));
     screens.add(QStringLiteral("main-account-transactions-1440"), {1440, 900}, accountTab(QStringLiteral("Transactions")));
+    screens.add(QStringLiteral("main-account-transactions-search-1280"), {1280, 800},
+                accountTab(QStringLiteral("Transactions"), false, QStringLiteral("QQQ $461")));
     screens.add(QStringLiteral("main-robinhood"), main, section(AppSection::robinhood));
     screens.add(QStringLiteral("main-tradeForensics"), main, section(AppSection::tradeForensics));
     screens.add(QStringLiteral("main-algorithmStudio"), main, section(AppSection::algorithmStudio));
