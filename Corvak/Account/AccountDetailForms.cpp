@@ -103,6 +103,10 @@ void AccountDetailForm::addRow(const QStringList& labelLines, QWidget* labelExtr
         labelExtra->setParent(stack);
         layout->addWidget(labelExtra);
     }
+    // The value stands at the trailing edge, as on the one-line rows.
+    if (auto* text = qobject_cast<QLabel*>(value)) {
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     m_group->addRow(stack, value);
 }
 
