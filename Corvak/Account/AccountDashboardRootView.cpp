@@ -54,6 +54,17 @@ void AccountDashboardRootView::rebuild() {
     }
     m_dashboard = new AccountDashboardView(services, this);
     layout()->addWidget(m_dashboard);
+    connect(&m_dashboard->viewModel(), &AccountViewModel::changed, this, &AccountDashboardRootView::followLoadFailure);
+    followLoadFailure();
+}
+
+void AccountDashboardRootView::followLoadFailure() {
+    const auto error = m_dashboard ? m_dashboard->viewModel().error() : std::nullopt;
+    const QString failure = error.value_or(QString());
+    if (failure != m_loadFailure) {
+        m_loadFailure = failure;
+        emit loadFailureChanged(m_loadFailure);
+    }
 }
 
 void AccountDashboardRootView::showEvent(QShowEvent* event) {

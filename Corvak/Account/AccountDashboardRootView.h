@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -32,15 +33,22 @@ public:
     AccountDashboardRootView(SchwabConnection* connection, QWidget* parent = nullptr);
 
     AccountDashboardView* dashboard() const { return m_dashboard; }
+    // Why the accounts last failed to load; empty while they load or loaded.
+    QString loadFailure() const { return m_loadFailure; }
+
+signals:
+    void loadFailureChanged(const QString& failure);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
+    void followLoadFailure();
 
     QPointer<SchwabConnection> m_connection;
     AccountDashboardView* m_dashboard = nullptr;
+    QString m_loadFailure;
 };
 
 } // namespace Corvak

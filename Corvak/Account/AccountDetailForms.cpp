@@ -33,19 +33,25 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent) {
 AccountDetailForm::AccountDetailForm(QWidget* parent) : QScrollArea(parent), m_body(new QWidget), m_layout(new QVBoxLayout(m_body)) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The form fits its pane: it scrolls down, never sideways. Rows whose
+    // value does not fit beside its label put it under the label instead.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_layout->setSpacing(14);
 }
 
 void AccountDetailForm::addHeader(const QString& symbol, const QString& description) {
-    auto* title = plainLabel(symbol, m_body);
+    // The row's instrument as its table cell reads it: an option as its contract.
+    const auto lines = AccountFormat::instrumentLines(symbol, description);
+    auto* title = plainLabel(lines.text, m_body);
     title->setObjectName(QStringLiteral("detailSymbol"));
     QFont font;
     font.setPointSizeF(font.pointSizeF() * 1.3);
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
+    title->setWordWrap(true);
     m_layout->addWidget(title);
-    if (description != symbol) {
-        auto* subtitle = secondaryLabel(description, m_body);
+    if (!lines.detail.isEmpty()) {
+        auto* subtitle = secondaryLabel(lines.detail, m_body);
         subtitle->setObjectName(QStringLiteral("detailDescription"));
         subtitle->setWordWrap(true);
         m_layout->addWidget(subtitle);
@@ -66,6 +72,7 @@ void AccountDetailForm::beginGroup(const QString& title) {
     m_group = new QFormLayout(frame);
     m_group->setLabelAlignment(Qt::AlignLeft);
     m_group->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_group->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_layout->addWidget(frame);
 }
 
@@ -95,6 +102,10 @@ void AccountDetailForm::addRow(const QStringList& labelLines, QWidget* labelExtr
     if (labelExtra) {
         labelExtra->setParent(stack);
         layout->addWidget(labelExtra);
+    }
+    // The value stands at the trailing edge, as on the one-line rows.
+    if (auto* text = qobject_cast<QLabel*>(value)) {
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_group->addRow(stack, value);
 }
@@ -142,9 +153,10 @@ AccountOrderDetailForm::AccountOrderDetailForm(const AccountOrderRow& row, QWidg
     if (!row.legs.empty()) {
         beginGroup(QStringLiteral("Legs"));
         for (const auto& leg : row.legs) {
-            QStringList lines{leg.symbol};
-            if (leg.description != leg.symbol) {
-                lines << leg.description;
+            const auto instrument = AccountFormat::instrumentLines(leg.symbol, leg.description);
+            QStringList lines{instrument.text};
+            if (!instrument.detail.isEmpty()) {
+                lines << instrument.detail;
             }
             auto* line = new QWidget;
             auto* layout = new QHBoxLayout(line);
@@ -217,12 +229,15 @@ AccountTransactionDetailForm::AccountTransactionDetailForm(const AccountTransact
     if (!row.executions.empty()) {
         beginGroup(QStringLiteral("Executions"));
         for (const auto& execution : row.executions) {
-            QStringList lines{execution.symbol};
-            if (execution.description != execution.symbol) {
-                lines << execution.description;
+            const auto instrument = AccountFormat::instrumentLines(execution.symbol, execution.description);
+            QStringList lines{instrument.text};
+            if (!instrument.detail.isEmpty()) {
+                lines << instrument.detail;
             }
             QStringList parts;
-            if (const auto effect = AccountFormat::displayLabel(execution.effect); effect != placeholder) {
+            if (row.expired) {
+                parts << row.effectText;
+            } else if (const auto effect = AccountFormat::displayLabel(execution.effect); effect != placeholder) {
                 parts << effect;
             }
             parts << execution.summaryText();

@@ -49,6 +49,8 @@ QString displayLabel(const QString& value) {
 
 CellLines instrumentLines(const QString& symbol, const QString& description) {
     if (const auto key = OptionsDataKit::OptionSymbolParser::parse(symbol.toStdString())) {
+        // The two parts of the one form every screen names a contract in
+        // ("SPY $500 Call · Jun 20, 2025"), on the two lines of a row.
         const auto ymd = key->expiryYYYYMMDD;
         const QDate expiry(static_cast<int>(ymd / 10000), static_cast<int>(ymd / 100 % 100), static_cast<int>(ymd % 100));
         const QString contract = PeloxDesignSystem::DisplayFormat::optionContract(
@@ -107,9 +109,14 @@ QString wholeDollarsText(double value) {
 QString signedPercentText(double percentagePoints) {
     const double value = std::isnan(percentagePoints) ? 0.0 : percentagePoints;
     const QLocale locale;
-    const QString magnitude = PeloxDesignSystem::DisplayFormat::percentPoints(std::abs(value), locale);
-    const bool negative = value < 0 && magnitude != PeloxDesignSystem::DisplayFormat::percentPoints(0.0, locale);
-    return (negative ? locale.negativeSign() : locale.positiveSign()) + magnitude;
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    // A change too small for one digit takes two, so a loss never reads as
+    // "+0.0%" beside its red amount; the sign is the value's own.
+    QString magnitude = Shown::percentPoints(std::abs(value), locale);
+    if (value != 0 && magnitude == Shown::percentPoints(0.0, locale)) {
+        magnitude = Shown::percentPoints(std::abs(value), locale, 2);
+    }
+    return (value < 0 ? locale.negativeSign() : locale.positiveSign()) + magnitude;
 }
 
 QString dateTimeText(Clock::Instant instant) {
@@ -128,10 +135,10 @@ QString timeColumnTitle() {
 }
 
 QString dayText(Clock::Instant instant, bool withYear) {
-    if (withYear) {
-        return PeloxDesignSystem::DisplayFormat::date(instant, PeloxDesignSystem::DisplayFormat::localZone());
-    }
-    return PeloxDesignSystem::DisplayFormat::dayMonth(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    // The account's days are the market's: a day read on the computer's own
+    // clock would turn a Friday evening in New York into Saturday elsewhere.
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    return withYear ? Shown::date(instant, Shown::marketZone()) : Shown::dayMonth(instant, Shown::marketZone());
 }
 
 QString relativeText(Clock::Instant then, Clock::Instant now) {

@@ -8,17 +8,22 @@
 //   currencyText          two fraction digits: "$1,234.56", "-$12.50"
 //   signedCurrencyText    the sign always, zero included: "+$0.00", "-$12.50"
 //   wholeDollarsText      no fraction digits: 1234.56 -> "$1,235"
-//   signedPercentText     percentage points, one digit, sign always: 1.234 -> "+1.2%", 0 -> "+0.0%"
+//   signedPercentText     percentage points, one digit, sign always: 1.234 -> "+1.2%", 0 -> "+0.0%";
+//                         a change too small for one digit takes two: -0.04 -> "-0.04%"
 //   dateTimeText          an order's or a trade's time on the market's clock, New York time with
 //                         its zone: "Mar 4, 2025, 2:05 PM ET"
 //   tableTimeText         the same without year or zone, for columns whose title names the zone
 //                         (timeColumnTitle, "Time (ET)"): "Mar 4 2:05 PM"
-//   dayText               "Mar 4, 2025" (the design system's date, in the computer's zone)
+//   dayText               "Mar 4, 2025": the day in New York (the design system's date), for the
+//                         days of the account (settlement, balance snapshots, closed positions)
 //   relativeText          "5 minutes ago", "yesterday", "in 3 hours"
 //   filterValues          distinct values without "—", in plain code-point order
-//   instrumentLines       an option symbol reads as its contract over its expiry
-//                         ("SPY   250620C00500000" -> "SPY $500 Call" over "Jun 20, 2025"); any
-//                         other symbol as itself over its description, none where it repeats the symbol
+//   instrumentLines       an option symbol reads as its contract over its expiry, the two parts of
+//                         the form every screen names a contract in ("SPY   250620C00500000" ->
+//                         "SPY $500 Call" over "Jun 20, 2025"; one line: optionSymbol, "SPY $500
+//                         Call · Jun 20, 2025"), its description left out as it only restates
+//                         them; any other symbol as itself over its description, none where it
+//                         repeats the symbol
 //   descriptionLines      a description on two lines, parted at the space nearest its middle
 //                         ("QQQ quarterly dividend" -> "QQQ quarterly" over "dividend")
 #pragma once

@@ -6,6 +6,7 @@
 #include "platform/Coding/Enumeration.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Corvak {
 
@@ -38,7 +39,21 @@ PositionInfo::PositionInfo(const Schemas::Position& position) {
     averagePrice = position.averagePrice.value_or(0);
     marketValue = position.marketValue.value_or(0);
     currentDayPL = position.currentDayProfitLoss.value_or(0);
-    currentDayPLPercent = position.currentDayProfitLossPercentage.value_or(0);
+    currentDayPLPercent = dayPercent(currentDayPL, marketValue, position.currentDayProfitLossPercentage.value_or(0));
+}
+
+double PositionInfo::dayPercent(double dayPL, double marketValue, double brokerPercent) {
+    // Today's change over what the position was worth at the last close, the
+    // figures the Day P/L column shows; a short position's value is negative,
+    // so the base is its size. Without a base the broker's figure stands.
+    const double base = std::abs(marketValue - dayPL);
+    if (dayPL == 0) {
+        return 0;
+    }
+    if (!(base > 0) || !std::isfinite(base)) {
+        return brokerPercent;
+    }
+    return dayPL / base * 100.0;
 }
 
 QString PositionInfo::currentDayPLText() const {

@@ -31,7 +31,9 @@ struct PositionInfo {
     double averagePrice = 0;
     double marketValue = 0;
     double currentDayPL = 0;
-    double currentDayPLPercent = 0; // percentage points
+    // Percentage points of today's change, from the same figures as
+    // currentDayPL (over the value at the last close), so the two agree in sign.
+    double currentDayPLPercent = 0;
     // In the summary over several accounts, the masked number of the account
     // that holds the position ("•••4567"); empty otherwise.
     QString account;
@@ -43,6 +45,10 @@ struct PositionInfo {
     double signedQuantity() const { return longQuantity > 0 ? longQuantity : -shortQuantity; }
     QString currentDayPLText() const;
     QString currentDayPLPercentText() const;
+    // Today's change in percent of the value at the last close (the market
+    // value less the change, by its size); the broker's percentage where
+    // there is no such value.
+    static double dayPercent(double dayPL, double marketValue, double brokerPercent);
 
     bool operator==(const PositionInfo&) const = default;
 };

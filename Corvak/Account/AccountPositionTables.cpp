@@ -22,14 +22,19 @@ QStringList idsInOrder(const AccountRowSortProxy& proxy, const AccountTableModel
 
 } // namespace
 
+QString positionSymbolText(const PositionInfo& position) {
+    return AccountFormat::instrumentLines(position.symbol, position.description).text;
+}
+
 QString positionDetailText(const PositionInfo& position) {
+    const QString description = AccountFormat::instrumentLines(position.symbol, position.description).detail;
     if (position.account.isEmpty()) {
-        return position.description;
+        return description;
     }
-    if (position.description.isEmpty()) {
+    if (description.isEmpty()) {
         return position.account;
     }
-    return position.description + QStringLiteral(" \u00B7 ") + position.account;
+    return description + QStringLiteral(" \u00B7 ") + position.account;
 }
 
 std::vector<AccountPositionRow> AccountPositionRow::rows(const std::vector<PositionInfo>& positions) {
@@ -45,7 +50,7 @@ std::vector<AccountTableColumn<AccountPositionRow>> AccountPositionsTable::colum
     using R = AccountPositionRow;
     std::vector<AccountTableColumn<R>> columns;
     columns.push_back({.title = QStringLiteral("Symbol"), .minimumWidth = 140, .idealWidth = 260,
-                       .text = [](const R& r) { return r.position.symbol; },
+                       .text = [](const R& r) { return positionSymbolText(r.position); },
                        .sortKey = [](const R& r) { return QVariant(r.position.symbol); },
                        .secondary = [](const R& r) { return positionDetailText(r.position); },
                        .emphasized = true});
@@ -99,9 +104,13 @@ std::vector<AccountTableColumn<AccountClosedPosition>> AccountClosedPositionsTab
     const auto text = [](const std::string& value) { return QString::fromStdString(value); };
     std::vector<AccountTableColumn<R>> columns;
     columns.push_back({.title = QStringLiteral("Symbol"), .minimumWidth = 140, .idealWidth = 240,
-                       .text = [text](const R& r) { return text(r.symbol); },
+                       .text = [text](const R& r) {
+                           return AccountFormat::instrumentLines(text(r.symbol), text(r.instrumentDescription)).text;
+                       },
                        .sortKey = [text](const R& r) { return QVariant(text(r.symbol)); },
-                       .secondary = [text](const R& r) { return text(r.instrumentDescription); },
+                       .secondary = [text](const R& r) {
+                           return AccountFormat::instrumentLines(text(r.symbol), text(r.instrumentDescription)).detail;
+                       },
                        .emphasized = true});
     columns.push_back({.title = QStringLiteral("Type"), .minimumWidth = 60, .idealWidth = 90,
                        .text = [text](const R& r) { return AccountFormat::displayLabel(text(r.assetType)); },

@@ -16,8 +16,11 @@
 
 namespace Corvak {
 
-// The line under a position's symbol: its description, and in the summary
-// over several accounts the account that holds it ("Apple Inc · •••4567").
+// The Symbol cell of a position: the ticker, or an option as its contract
+// ("QQQ $460 Call"); and the line under it: the description, or an option's
+// expiry ("Jul 18, 2025"), and in the summary over several accounts the
+// account that holds it ("Apple Inc · •••4567").
+QString positionSymbolText(const PositionInfo& position);
 QString positionDetailText(const PositionInfo& position);
 
 struct AccountPositionRow {

@@ -450,7 +450,7 @@ std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableW
     return {timeColumn<R>(),
             instrumentColumn<R>(),
             {.title = QStringLiteral("Effect"), .minimumWidth = 80, .idealWidth = 110,
-             .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
+             .text = [](const R& r) { return r.effectText; },
              .sortKey = [](const R& r) { return QVariant(r.effect); },
              .secondary = [](const R& r) { return AccountFormat::displayLabel(r.type); },
              .mainLineKept = true},

@@ -38,6 +38,12 @@ QSize AccountToneText::sizeHint() const {
     return {icon + metrics.horizontalAdvance(m_text) + 4, metrics.height() + 4};
 }
 
+QSize AccountToneText::minimumSizeHint() const {
+    // A status or an amount is never cut: a form puts it under its label
+    // instead, which it can only do when it knows the width the text needs.
+    return sizeHint();
+}
+
 void AccountToneText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor color = MarketToneLabel::color(m_tone, theme());

@@ -27,6 +27,7 @@ public:
     LiveSimStudioKit::MarketTone tone() const { return m_tone; }
     QString symbol() const { return m_symbol; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,12 +2,14 @@
 
 #include "Corvak/Account/AccountFormat.h"
 #include "Corvak/Account/AccountOrderRow.h"
+#include "Corvak/Account/AccountStatusStyle.h"
 #include "Corvak/AccountHistory/AccountHistorySyncProjectionStore.h"
 
 #include "platform/Coding/Enumeration.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvak {
@@ -78,6 +80,12 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
     }
     effect = summarizedEffect(effects);
     type = rawOrPlaceholder(transaction._type);
+    const bool removesOption = std::any_of(executions.begin(), executions.end(), [](const auto& execution) {
+        return execution.assetType == QStringLiteral("OPTION") && execution.effect == QStringLiteral("CLOSING");
+    });
+    expired = type == QStringLiteral("RECEIVE_AND_DELIVER") && removesOption &&
+              trimmed(transaction.description).contains(QStringLiteral("EXPIR"), Qt::CaseInsensitive);
+    effectText = expired ? QStringLiteral("Expired") : AccountStatusStyle::instructionText(effect);
     status = rawOrPlaceholder(transaction.status);
     subAccount = rawOrPlaceholder(transaction.subAccount);
     if (transaction.activityType) {
@@ -135,7 +143,8 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
     eventText = eventDate == AccountFormat::distantPast ? QStringLiteral("Date unavailable")
                                                         : AccountFormat::dateTimeText(eventDate);
     if (transaction.settlementDate) {
-        settlementText = AccountFormat::dateTimeText(*transaction.settlementDate);
+        // Settlement is a day, not a moment: the broker's midnight is no time of the trade.
+        settlementText = AccountFormat::dayText(*transaction.settlementDate);
     }
     if (activityType) {
         metadata.push_back({QStringLiteral("Activity Type"), AccountFormat::displayLabel(*activityType)});
@@ -147,6 +156,9 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
                       primary ? primary->assetType : QString(), account, orderNumber, activityNumber, effect, description};
     for (const auto& execution : executions) {
         words << execution.symbol << execution.description << execution.effect;
+    }
+    if (expired) {
+        words << effectText;
     }
     // Without an execution (a dividend, a transfer) the description names the row, on two lines.
     instrument = primary || description.isEmpty() ? AccountFormat::instrumentLines(displaySymbol, displayDescription)

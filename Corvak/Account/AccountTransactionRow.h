@@ -53,9 +53,15 @@ struct AccountTransactionRow {
     std::vector<AccountTransactionExecution> executions;
     std::vector<AccountTransactionFee> fees;
     QString effect;
+    // An option the broker removed at its expiration: a receive-and-deliver
+    // that closes an option and whose description says so.
+    bool expired = false;
+    // What the Effect column says: "Expired" for such a removal, else the
+    // effect's words ("Closing", "Multi-leg").
+    QString effectText;
     QString displaySymbol;
     QString displayDescription;
-    // What the Instrument column shows: an option as its contract over its expiry.
+    // What the Instrument column shows: an option as its contract.
     AccountFormat::CellLines instrument;
     double quantity = 0;
     QString quantityText;

@@ -215,7 +215,8 @@ double stepped(double value, int steps, double step, double lower, double upper)
 
 OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& recommendation, const QLocale& locale) {
     const double mid = (recommendation.bidPrice + recommendation.askPrice) * 0.5;
-    return {QString::fromStdString(recommendation.symbol),
+    // The contract as every screen names one: "SPY $540 Call · Jun 20, 2025".
+    return {PeloxDesignSystem::DisplayFormat::optionSymbol(QString::fromStdString(recommendation.symbol), locale),
             QStringLiteral("Score %1").arg(locale.toString(recommendation.score, 'f', 0)),
             QString::fromStdString(recommendation.reason),
             {QString::asprintf("Strike: $%.0f", recommendation.strikePrice),

@@ -47,6 +47,7 @@ void SchwabConnectionPanel::rebuild() {
     }
     if (auto* auth = m_connection->authService()) {
         m_status = new SchwabConnectionStatusView(auth, &m_connection->browserSession(), &m_connection->clock(), this);
+        m_status->setLoadFailure(m_loadFailure);
         next = m_status;
         connect(auth, &SchwabAuthService::stateChanged, this, &SchwabConnectionPanel::refreshError);
         connect(auth, &SchwabAuthService::signInErrorChanged, this, &SchwabConnectionPanel::refreshError);
@@ -59,6 +60,13 @@ void SchwabConnectionPanel::rebuild() {
     m_current = next;
     m_layout->insertWidget(0, next);
     refreshError();
+}
+
+void SchwabConnectionPanel::setLoadFailure(const QString& failure) {
+    m_loadFailure = failure;
+    if (m_status) {
+        m_status->setLoadFailure(failure);
+    }
 }
 
 QString SchwabConnectionPanel::errorText() const {

@@ -33,6 +33,9 @@ public:
     bool showsNotConfigured() const { return m_notConfigured; }
     // The failure shown under the status; empty when none is.
     QString errorText() const;
+    // What the section below last failed to load (empty: nothing failed);
+    // the status line says so while the sign-in itself is good.
+    void setLoadFailure(const QString& failure);
 
 private:
     void rebuild();
@@ -43,6 +46,7 @@ private:
     QPointer<QWidget> m_current;
     QPointer<SchwabConnectionStatusView> m_status;
     QLabel* m_error;
+    QString m_loadFailure;
     bool m_notConfigured = false;
 };
 

@@ -475,6 +475,14 @@ QString SchwabConnectionStatusView::statusText() const {
     return m_status->text();
 }
 
+void SchwabConnectionStatusView::setLoadFailure(const QString& failure) {
+    if (failure == m_loadFailure) {
+        return;
+    }
+    m_loadFailure = failure;
+    refresh();
+}
+
 QString SchwabConnectionStatusView::actionTitle() const {
     return m_connect->isHidden() ? m_action->text() : tr("Connect");
 }
@@ -507,10 +515,16 @@ void SchwabConnectionStatusView::refresh() {
         const auto& state = m_auth->state();
         switch (state.kind()) {
         case Case::connected:
-            status = state.reconnectByDate()
-                         ? QStringLiteral("Connected · ends ") + relativeDatePhrase(*state.reconnectByDate(), m_clock->now())
-                         : QStringLiteral("Connected");
-            symbol = "checkmark.circle.fill"_symbol;
+            if (!m_loadFailure.isEmpty()) {
+                // Signed in, but Schwab did not answer the section's requests.
+                status = QStringLiteral("Signed in · accounts didn't load");
+                symbol = "exclamationmark.circle"_symbol;
+            } else {
+                status = state.reconnectByDate()
+                             ? QStringLiteral("Connected · ends ") + relativeDatePhrase(*state.reconnectByDate(), m_clock->now())
+                             : QStringLiteral("Connected");
+                symbol = "checkmark.circle.fill"_symbol;
+            }
             action = tr("Disconnect");
             break;
         case Case::reconnectRequired:

@@ -170,6 +170,10 @@ public:
     QString statusText() const;
     // "Disconnect", "Retry" or "Connect".
     QString actionTitle() const;
+    // What the section under the status last failed to load from Schwab
+    // (empty when nothing failed): a sign-in that is still good does not
+    // make the line read "Connected" over accounts that did not load.
+    void setLoadFailure(const QString& failure);
     QPushButton* actionButton() const { return m_action; }
     bool isConfirmingDisconnect() const { return m_confirming; }
     // Shows the confirmation; `confirm` decides it in tests, the dialog otherwise.
@@ -185,6 +189,7 @@ private:
     QLabel* m_status;
     QPushButton* m_action;
     SchwabConnectButton* m_connect;
+    QString m_loadFailure;
     bool m_confirming = false;
 };
 

@@ -57,8 +57,13 @@ QWidget* accountSection(QWidget* parent) {
     auto* view = new QWidget(parent);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SchwabConnectionPanel(schwabConnection(parent), view));
-    layout->addWidget(new AccountDashboardRootView(schwabConnection(parent), view), 1);
+    auto* panel = new SchwabConnectionPanel(schwabConnection(parent), view);
+    auto* root = new AccountDashboardRootView(schwabConnection(parent), view);
+    // The status line says so when the accounts under it did not load.
+    QObject::connect(root, &AccountDashboardRootView::loadFailureChanged, panel, &SchwabConnectionPanel::setLoadFailure);
+    panel->setLoadFailure(root->loadFailure());
+    layout->addWidget(panel);
+    layout->addWidget(root, 1);
     return view;
 }
 

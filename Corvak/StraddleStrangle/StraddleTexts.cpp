@@ -292,8 +292,9 @@ std::vector<BoardCard> quoteBoard(const StraddleLiveQuote& quote, const Straddle
         BoardCard card;
         card.name = name;
         card.stats = {{QStringLiteral("%1 mark").arg(title), mark}, {QStringLiteral("Bid"), bid}, {QStringLiteral("Ask"), ask}};
+        // The contract as every screen names one: "SPY $540 Call · Jun 20, 2025".
         card.hint = contract && contract->symbol
-                        ? QStringLiteral("%1 · %2").arg(title, QString::fromStdString(*contract->symbol))
+                        ? PeloxDesignSystem::DisplayFormat::optionSymbol(QString::fromStdString(*contract->symbol))
                         : QStringLiteral("No %1 contract found").arg(title.toLower());
         card.accessibleName = QStringLiteral("%1 contract. Mark %2, bid %3, ask %4").arg(title, mark, bid, ask);
         return card;

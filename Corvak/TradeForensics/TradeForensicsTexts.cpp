@@ -16,6 +16,11 @@ namespace {
 
 const QString dot = QStringLiteral(" \u00B7 ");
 
+// The word that follows a count, singular for exactly one ("1 option leg").
+QString noun(long long count, const char* singular, const char* plural) {
+    return QString::fromLatin1(count == 1 ? singular : plural);
+}
+
 } // namespace
 
 QString groupedCount(long long value) {
@@ -37,19 +42,22 @@ QString wholeContracts(double contracts) {
 
 std::vector<Tile> tiles(const TradeForensicsDatasetSummary& summary) {
     std::vector<Tile> made;
-    made.push_back({groupedCount(summary.optionTradeRows), QStringLiteral("option legs"), std::nullopt,
-                    groupedCount(summary.tradeRows) + QStringLiteral(" trade transactions")});
-    made.push_back({groupedCount(summary.pairedBuckets), QStringLiteral("matched positions"), std::nullopt,
-                    groupedCount(summary.openingOnlyBuckets) + QStringLiteral(" still open")});
-    made.push_back({groupedCount(summary.unresolvedBuckets), QStringLiteral("need review"),
+    made.push_back({groupedCount(summary.optionTradeRows), noun(summary.optionTradeRows, "option leg", "option legs"),
+                    std::nullopt,
+                    groupedCount(summary.tradeRows) + QLatin1Char(' ') +
+                        noun(summary.tradeRows, "trade transaction", "trade transactions")});
+    made.push_back({groupedCount(summary.pairedBuckets), noun(summary.pairedBuckets, "matched position", "matched positions"),
+                    std::nullopt, groupedCount(summary.openingOnlyBuckets) + QStringLiteral(" still open")});
+    made.push_back({groupedCount(summary.unresolvedBuckets), noun(summary.unresolvedBuckets, "needs review", "need review"),
                     summary.unresolvedBuckets > 0 ? std::optional<QString>(QStringLiteral("Check before exporting"))
                                                   : std::nullopt,
                     std::nullopt});
-    made.push_back({groupedCount(summary.distinctSymbols), QStringLiteral("symbols"), std::nullopt,
-                    groupedCount(summary.totalProjectedRows) + QStringLiteral(" transactions read")});
-    made.push_back({groupedCount(static_cast<long long>(summary.rowsMissingPositionIdentifier) +
-                                 summary.rowsMissingPositionEffect),
-                    QStringLiteral("incomplete rows"), std::nullopt,
+    made.push_back({groupedCount(summary.distinctSymbols), noun(summary.distinctSymbols, "symbol", "symbols"), std::nullopt,
+                    groupedCount(summary.totalProjectedRows) + QLatin1Char(' ') +
+                        noun(summary.totalProjectedRows, "transaction read", "transactions read")});
+    const long long incomplete =
+        static_cast<long long>(summary.rowsMissingPositionIdentifier) + summary.rowsMissingPositionEffect;
+    made.push_back({groupedCount(incomplete), noun(incomplete, "incomplete row", "incomplete rows"), std::nullopt,
                     plainCount(summary.rowsMissingPositionIdentifier) + QStringLiteral(" without IDs, ") +
                         plainCount(summary.rowsMissingPositionEffect) + QStringLiteral(" without open/close")});
     return made;
@@ -59,7 +67,8 @@ AccountLines accountLines(const TradeForensicsAccountCoverage& coverage) {
     AccountLines lines;
     lines.title = displayMaskedStoredAccountNumber(coverage.accountLabel);
     lines.subtitle = QString::fromStdString(coverage.accountType);
-    lines.counts = plainCount(coverage.optionTradeRows) + QStringLiteral(" option legs") + dot +
+    lines.counts = plainCount(coverage.optionTradeRows) + QLatin1Char(' ') +
+                   noun(coverage.optionTradeRows, "option leg", "option legs") + dot +
                    plainCount(coverage.pairedBuckets) + QStringLiteral(" matched");
     if (coverage.rowsMissingPositionIdentifier >= 1) {
         lines.warning = plainCount(coverage.rowsMissingPositionIdentifier) + QStringLiteral(" without IDs");
@@ -68,7 +77,8 @@ AccountLines accountLines(const TradeForensicsAccountCoverage& coverage) {
 }
 
 QString exportResultText(const TradeForensicsExportBundleResult& result) {
-    return groupedCount(result.exportedRowCount) + QStringLiteral(" option trades in ") +
+    return groupedCount(result.exportedRowCount) + QLatin1Char(' ') +
+           noun(result.exportedRowCount, "option trade", "option trades") + QStringLiteral(" in ") +
            plainCount(result.accountFileCount) + QStringLiteral(" account file") +
            (result.accountFileCount == 1 ? QString() : QStringLiteral("s"));
 }
@@ -108,6 +118,14 @@ StatusLabel statusLabel(TradeForensicsPositionBucketStatus status) {
         return {QStringLiteral("Needs review"), QStringLiteral("exclamationmark.triangle"), Tone::caution};
     }
     return {QStringLiteral("Needs review"), QStringLiteral("exclamationmark.triangle"), Tone::caution};
+}
+
+AccountFormat::CellLines bucketLines(const TradeForensicsPositionBucket& bucket) {
+    return AccountFormat::instrumentLines(QString::fromStdString(bucket.symbol), QString::fromStdString(bucket.description));
+}
+
+QString netAmountText(const TradeForensicsPositionBucket& bucket) {
+    return AccountFormat::signedCurrencyText(bucket.netAmount);
 }
 
 QString openedClosedText(const TradeForensicsPositionBucket& bucket) {

@@ -7,13 +7,18 @@
 //   exportProgressText    "Exporting… 1,000 of 4,200 rows"
 //   skippedRecordsText    the saved records that could not be read, by account
 //   statusLabel           the row's status words, symbol and tone
+//   bucketLines           a position's instrument and the line under it, as the
+//                         Account tables show it ("SPY $534 Call" over "Jun 11, 2025")
+//   netAmountText         a position's net cash with its sign, "+$73.28", "-$2.04"
 //   wholeContracts        1.5 -> "1"; not finite or out of range -> "—"
 //   updatedText           "Updated 5 minutes ago", "Updated now", "Refreshing…" (the Account tables' wording)
 //
 // Grouped counts use the locale's grouping ("1,203"); plain counts are bare
-// digits ("1203"). Joined parts use " · " and running states end in "…".
+// digits ("1203"); the word after a count is singular for exactly one
+// ("1 option leg"). Joined parts use " · " and running states end in "…".
 #pragma once
 
+#include "Corvak/Account/AccountFormat.h"
 #include "LiveSimStudioKit/MarketTone.h"
 #include "TradeForensicsKit/TradeForensicsExportBundleWriter.h"
 #include "TradeForensicsKit/TradeForensicsModels.h"
@@ -60,6 +65,8 @@ QString exportProgressText(std::size_t written, std::size_t total);
 // Nothing when every record was read.
 std::optional<QString> skippedRecordsText(const std::vector<TradeForensicsKit::TradeForensicsSkippedRecord>& skipped);
 StatusLabel statusLabel(TradeForensicsKit::TradeForensicsPositionBucketStatus status);
+AccountFormat::CellLines bucketLines(const TradeForensicsKit::TradeForensicsPositionBucket& bucket);
+QString netAmountText(const TradeForensicsKit::TradeForensicsPositionBucket& bucket);
 QString openedClosedText(const TradeForensicsKit::TradeForensicsPositionBucket& bucket);
 std::optional<QString> unknownRowsText(const TradeForensicsKit::TradeForensicsPositionBucket& bucket);
 QString updatedText(bool isLoading, const std::optional<Clock::Instant>& lastLoadedAt, Clock::Instant now);

@@ -75,13 +75,15 @@ QWidget* bucketRow(const TradeForensicsPositionBucket& bucket, QWidget* parent) 
     column->setSpacing(6);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(text(QString::fromStdString(bucket.symbol), FontRole::headline));
+    const auto lines = TradeForensicsTexts::bucketLines(bucket);
+    header->addWidget(text(lines.text, FontRole::headline));
     header->addStretch(1);
-    header->addWidget(new MarketToneLabel(AccountFormat::currencyText(bucket.netAmount),
+    header->addWidget(new MarketToneLabel(TradeForensicsTexts::netAmountText(bucket),
                                           LiveSimStudioKit::toneOfAmount(bucket.netAmount), row));
     column->addLayout(header);
-    auto* description = text(QString::fromStdString(bucket.description), FontRole::caption, ColorRole::secondaryText, row);
-    column->addWidget(description);
+    if (!lines.detail.isEmpty()) {
+        column->addWidget(text(lines.detail, FontRole::caption, ColorRole::secondaryText, row));
+    }
 
     auto* details = new QHBoxLayout;
     details->setSpacing(12);

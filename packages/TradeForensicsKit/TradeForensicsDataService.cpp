@@ -196,7 +196,12 @@ std::optional<Clock::Instant> TradeForensicsDataService::eventDate(const SchwabC
 std::vector<TradeForensicsFinancials::AllocatedOptionItem>
 TradeForensicsDataService::validTradeLegs(const SchwabCachedTransaction& transaction) {
     std::vector<TradeForensicsFinancials::AllocatedOptionItem> legs;
-    if (Text::code(transaction.type) != "TRADE") {
+    // An option the broker removes at its expiration (or on exercise or
+    // assignment) is closed by a receive-and-deliver, not by a trade: its
+    // closing legs end the position as a sale would, with no cash.
+    const auto type = Text::code(transaction.type);
+    const bool removal = type == "RECEIVE_AND_DELIVER";
+    if (type != "TRADE" && !removal) {
         return legs;
     }
     const auto status = Text::code(transaction.status);
@@ -209,6 +214,9 @@ TradeForensicsDataService::validTradeLegs(const SchwabCachedTransaction& transac
     }
     for (auto& leg : *allocated) {
         const auto& item = *leg.item;
+        if (removal && effectOf(item.positionEffect) != TradeForensicsPositionEffect::closing) {
+            continue;
+        }
         if (item.instrument && item.amount && std::fabs(*item.amount) > tolerance) {
             legs.push_back(leg);
         }

@@ -71,8 +71,10 @@ public:
     static std::optional<std::vector<SchwabCachedTransaction>> decodeTransactions(std::string_view blob);
 
     // The option legs of a trade whose status is blank or "VALID", with their
-    // net cash, that have an instrument and a quantity; none for anything else.
-    // Both the dashboard and the export read trades through this.
+    // net cash, that have an instrument and a quantity, and the closing option
+    // legs of a receive-and-deliver (an option removed at its expiration,
+    // exercise or assignment); none for anything else. Both the dashboard and
+    // the export read trades through this.
     static std::vector<TradeForensicsFinancials::AllocatedOptionItem>
     validTradeLegs(const SchwabCachedTransaction& transaction);
 

@@ -40,6 +40,9 @@ void DemoPeers::installAccount() {
     QList<Json> transactions;
     std::int64_t orderId = 7'100'000'000;
     std::int64_t activityId = 81'000'000'000;
+    // Day trades (bought and sold the same day) of the last five trading
+    // days, today's included: the broker's round-trip count.
+    int roundTrips = 0;
     for (const auto& trip : trips) {
         auto day = today;
         for (int i = 0; i < trip.sessionsAgo; ++i) {
@@ -53,7 +56,40 @@ void DemoPeers::installAccount() {
         const auto atOpen = market.optionQuote(trip.symbol, expiration, trip.right, strike, opened);
         const auto atClose = market.optionQuote(trip.symbol, expiration, trip.right, strike, closed);
         const auto instrumentId = static_cast<std::int64_t>(200'000'000 + (orderId % 1000) * 7919);
+        // No one buys an option without a bid: one that expires that day is
+        // held to its expiration, and the broker removes it that evening as
+        // a receive-and-deliver with no cash, not as a sale at $0.00.
+        const bool expires = atClose.bid < 0.01 && atClose.expiresAt <= now &&
+                             SyntheticMarket::marketDay(atClose.expiresAt) == day;
+        if (!expires && trip.sessionsAgo < 5) {
+            ++roundTrips;
+        }
         for (const bool opening : {true, false}) {
+            if (!opening && expires) {
+                auto instrument = optionInstrument(atClose, instrumentId);
+                instrument["strikePrice"] = atClose.strike;
+                instrument["expirationDate"] = brokerTime(atClose.expiresAt);
+                instrument["optionPremiumMultiplier"] = 100;
+                const auto removed = atClose.expiresAt + hours(2);
+                transactions.append(Json{
+                    {"activityId", ++activityId},
+                    {"time", brokerTime(removed)},
+                    {"description", "REMOVAL OF OPTION DUE TO EXPIRATION"},
+                    {"accountNumber", accountNumber},
+                    {"type", "RECEIVE_AND_DELIVER"},
+                    {"status", "VALID"},
+                    {"subAccount", "MARGIN"},
+                    {"tradeDate", brokerTime(removed)},
+                    {"positionId", instrumentId},
+                    {"netAmount", 0},
+                    {"activityType", "TRANSFER"},
+                    {"transferItems", Json::array({Json{{"instrument", instrument},
+                                                        {"amount", -trip.quantity},
+                                                        {"cost", 0},
+                                                        {"price", 0},
+                                                        {"positionEffect", "CLOSING"}}})}});
+                continue;
+            }
             const auto& quote = opening ? atOpen : atClose;
             const auto at = opening ? opened : closed;
             const double price = opening ? quote.ask : quote.bid;
@@ -97,21 +133,24 @@ void DemoPeers::installAccount() {
                                                                        {"time", brokerTime(at + seconds(2))}}})}}})}});
 
             const double cost = cents((opening ? -1.0 : 1.0) * price * 100.0 * trip.quantity);
-            const double regulatoryFee = -0.03 * trip.quantity;
-            const double commission = -0.65 * trip.quantity;
+            const double regulatoryFee = cents(0.03 * trip.quantity);
+            const double commission = cents(0.65 * trip.quantity);
             auto instrument = optionInstrument(quote, instrumentId);
             instrument["strikePrice"] = quote.strike;
             instrument["expirationDate"] = brokerTime(quote.expiresAt);
             instrument["optionPremiumMultiplier"] = 100;
-            const auto fee = [&](double amount, const char* type) {
+            // The broker writes a fee's size in `amount` and the cash it
+            // takes in `cost` (amount 0.65, cost -0.65), as it writes the cash
+            // of every other transfer item in `cost`.
+            const auto fee = [&](double charge, const char* type) {
                 return Json{{"instrument", Json{{"assetType", "CURRENCY"},
                                                 {"status", "ACTIVE"},
                                                 {"symbol", "CURRENCY_USD"},
                                                 {"description", "USD currency"},
                                                 {"instrumentId", 1},
                                                 {"closingPrice", 0}}},
-                            {"amount", cents(amount)},
-                            {"cost", 0},
+                            {"amount", charge},
+                            {"cost", -charge},
                             {"feeType", type}};
             };
             transactions.append(Json{
@@ -126,7 +165,7 @@ void DemoPeers::installAccount() {
                 {"settlementDate", brokerTime(newYorkTime(SignalKit::MarketCalendar::nextTradingDay(day), hours(0)))},
                 {"positionId", instrumentId},
                 {"orderId", orderId},
-                {"netAmount", cents(cost + regulatoryFee + commission)},
+                {"netAmount", cents(cost - regulatoryFee - commission)},
                 {"activityType", "EXECUTION"},
                 {"transferItems",
                  Json::array({Json{{"instrument", instrument},
@@ -209,7 +248,7 @@ void DemoPeers::installAccount() {
         {"securitiesAccount",
          Json{{"type", "MARGIN"},
               {"accountNumber", accountNumber},
-              {"roundTrips", 0},
+              {"roundTrips", roundTrips},
               {"isDayTrader", false},
               {"isClosingOnlyRestricted", false},
               {"pfcbFlag", false},

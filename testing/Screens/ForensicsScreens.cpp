@@ -27,13 +27,11 @@ namespace {
 
 using Workspace = Corvak::TradeForensicsViewModel::Workspace;
 
-// Saves the demo broker's transactions the way the Account section does, once.
+// Saves the demo broker's transactions the way the Account section does
+// (into the local cache, which each sign-in of a new app may empty), and the
+// synced accounts once.
 void saveDemoHistory(ScreenFixture& fixture) {
-    static bool saved = false;
-    if (saved) {
-        return;
-    }
-    saved = true;
+    static bool synced = false;
     auto& stores = Corvak::AccountHistoryStore::shared();
     ObjectStore::Context cache(stores.cacheContainer().container);
     ObjectStore::Context sync(stores.syncContainer().container);
@@ -49,6 +47,9 @@ void saveDemoHistory(ScreenFixture& fixture) {
         auto record = Corvak::AccountHistoryCacheStore::saveRecord(hash, masked, cache);
         record.edit().transactionsData = ObjectStore::Bytes(blob.dump());
         record.edit().transactionsFetchedAt = fixture.clock().now();
+        if (synced) {
+            continue;
+        }
         Corvak::SyncedSchwabAccountRecord account;
         account.ownerUserID = Corvak::AccountDataScope::shared().owner();
         account.accountHash = hash;
@@ -56,17 +57,22 @@ void saveDemoHistory(ScreenFixture& fixture) {
         account.accountType = schwab.accounts.at(i).at("securitiesAccount").value("type", std::string("Unknown"));
         sync.insert(std::move(account));
     }
+    synced = true;
     (void)cache.save();
     (void)sync.save();
 }
 
 std::function<std::unique_ptr<QWidget>(ScreenFixture&)> forensics(Workspace workspace, bool exported) {
     return [workspace, exported](ScreenFixture& fixture) {
-        saveDemoHistory(fixture);
         auto window = fixture.mainWindow(Corvak::AppSection::tradeForensics);
+        // After the sign-in: the demo user's sign-in empties a cache that was nobody's.
+        saveDemoHistory(fixture);
         if (auto* view = window->findChild<Corvak::TradeForensicsWorkspaceView*>()) {
             auto* model = view->viewModel();
             Testing::waitUntil([&] { return model->hasLoaded() && !model->isLoading(); }, std::chrono::seconds(10));
+            // Read again: the history was saved after the section first read it.
+            model->load();
+            Testing::waitUntil([&] { return !model->isLoading(); }, std::chrono::seconds(10));
             model->setSelectedWorkspace(workspace);
             if (exported) {
                 // As the toolbar's button starts it, so the page it was started on shows the result.

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QRegion>
 #include <QStyle>
 #include <QTabBar>
@@ -468,6 +471,37 @@ std::optional<QString> formatProblem(const QString& text) {
     return std::nullopt;
 }
 
+// Where a text reaches past the side of a side pane read downwards (a pane of
+// a splitter that scrolls down and whose content follows its width: a form
+// wider than its inspector): the reader sees it only after scrolling
+// sideways as well. A row of items that scrolls only across (a horizontal
+// stack), or content of a width of its own, is meant to.
+std::optional<QString> paneFit(const QWidget& widget) {
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+        const auto* area = qobject_cast<const QScrollArea*>(parent->parentWidget());
+        if (!area || area->viewport() != parent) {
+            continue;
+        }
+        // Only a pane whose content follows its width, that scrolls down, beside others.
+        bool besideOthers = false;
+        for (const QWidget* up = area->parentWidget(); up && !besideOthers; up = up->parentWidget()) {
+            besideOthers = qobject_cast<const QSplitter*>(up) != nullptr;
+        }
+        if (!besideOthers || !area->widgetResizable() || area->verticalScrollBar()->maximum() <= 0) {
+            return std::nullopt;
+        }
+        const QRect inPane(widget.mapTo(parent, QPoint(0, 0)), widget.size());
+        if (inPane.left() < -slack || inPane.right() + 1 > parent->width() + slack) {
+            return QStringLiteral("reaches past its pane: x %1 to %2, the pane shows 0 to %3")
+                .arg(inPane.left())
+                .arg(inPane.right() + 1)
+                .arg(parent->width());
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::vector<Finding> check(QWidget* root) {
     std::vector<Finding> findings;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -501,6 +535,9 @@ std::vector<Finding> check(QWidget* root) {
             continue;
         }
         const QString path = pathOf(widget, root);
+        if (!fit) {
+            fit = paneFit(*widget);
+        }
         if (fit) {
             findings.push_back({path, text, QStringLiteral("cut: ") + *fit});
         }

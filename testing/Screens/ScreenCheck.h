@@ -3,7 +3,9 @@
 // not pixels, so every screen is checked in a few minutes:
 //
 // - a label whose text does not fit its widget (a single line wider than the
-//   label, or wrapped lines taller than it);
+//   label, or wrapped lines taller than it), or that stands past the side of
+//   a side pane read downwards (an inspector that scrolls down), so it is
+//   seen only after a sideways scroll;
 // - a cell of a table or tree whose text is wider than its column, unless
 //   the cell gives its whole text as its tooltip (a column that elides) and
 //   stands outside the view's first two text columns, which name the row

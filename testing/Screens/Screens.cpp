@@ -27,12 +27,14 @@
 #include "PeloxWidgetTheme/WidgetTheme.h"
 
 #include "platform/Coding/Coding.h"
+#include "signals/time/MarketCalendar.h"
 #include "trader-api/Components/Schemas/SchemaValue.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -186,8 +188,8 @@ std::unique_ptr<QWidget> studioChart(ScreenFixture& fixture, int visibleBars) {
 }
 
 // Saved balances of the demo accounts for the four weeks before today, as
-// daily visits of the Account section would have left them, with a position
-// that was sold along the way.
+// visits of the Account section on the trading days would have left them,
+// with a position that was sold along the way.
 void seedAccountHistory(ScreenFixture& fixture) {
     namespace Schemas = SchwabTraderAPI::Components::Schemas;
     auto& schwab = fixture.peers().schwab();
@@ -196,7 +198,11 @@ void seedAccountHistory(ScreenFixture& fixture) {
         numbers.push_back(*Coding::decodeJson<Schemas::AccountNumberHash>(entry));
     }
     const auto today = fixture.clock().now();
+    const SignalKit::MarketCalendar calendar;
     for (int daysAgo = 28; daysAgo >= 1; --daysAgo) {
+        if (!SignalKit::MarketCalendar::isTradingDay(calendar.day(today - std::chrono::hours(24 * daysAgo)))) {
+            continue;
+        }
         const double drift = 1.0 - 0.0035 * daysAgo + 0.018 * std::sin(daysAgo / 3.0);
         std::vector<Schemas::Account> accounts;
         for (auto json : schwab.accounts) {
@@ -220,9 +226,10 @@ void seedAccountHistory(ScreenFixture& fixture) {
     }
 }
 
-// The main window at the Account section with one of its tabs open.
-Build accountTab(const QString& title, bool seedHistory = false) {
-    return [title, seedHistory](ScreenFixture& fixture) {
+// The main window at the Account section with one of its tabs open (and a
+// search typed into its table's search field).
+Build accountTab(const QString& title, bool seedHistory = false, const QString& search = {}) {
+    return [title, seedHistory, search](ScreenFixture& fixture) {
         auto window = fixture.mainWindow(AppSection::account);
         // After the sign-in, so the history is the demo user's.
         if (seedHistory) {
@@ -236,6 +243,14 @@ Build accountTab(const QString& title, bool seedHistory = false) {
             }
         }
         fixture.settle(std::chrono::milliseconds(1500));
+        if (!search.isEmpty()) {
+            for (auto* field : window->findChildren<QLineEdit*>(QStringLiteral("workspaceSearch"))) {
+                if (field->isVisible()) {
+                    field->setText(search);
+                }
+            }
+            fixture.settle(std::chrono::milliseconds(500));
+        }
         return window;
     };
 }
@@ -272,6 +287,13 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-account-orders"), main, accountTab(QStringLiteral("Orders")));
     screens.add(QStringLiteral("main-account-transactions"), main, accountTab(QStringLiteral("Transactions")));
     screens.add(QStringLiteral("main-account-history"), main, accountTab(QStringLiteral("History"), true));
+    // The orders inspector in wider windows, after a search.
+    screens.add(QStringLiteral("main-account-orders-search-1280"), {1280, 800},
+                accountTab(QStringLiteral("Orders"), false, QStringLiteral("NVDA")));
+    screens.add(QStringLiteral("main-account-orders-1440"), {1440, 900}, accountTab(QStringLiteral("Orders")));
+    screens.add(QStringLiteral("main-account-transactions-1440"), {1440, 900}, accountTab(QStringLiteral("Transactions")));
+    screens.add(QStringLiteral("main-account-transactions-search-1280"), {1280, 800},
+                accountTab(QStringLiteral("Transactions"), false, QStringLiteral("QQQ $461")));
     screens.add(QStringLiteral("main-robinhood"), main, section(AppSection::robinhood));
     screens.add(QStringLiteral("main-tradeForensics"), main, section(AppSection::tradeForensics));
     screens.add(QStringLiteral("main-algorithmStudio"), main, section(AppSection::algorithmStudio));

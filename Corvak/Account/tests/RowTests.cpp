@@ -58,7 +58,8 @@ TEST_F(RowTest, FormatsFollowTheirRules) {
         {formatCurrencyWholeDollars(1234.56), "$1,235"},
         {AccountFormat::signedPercentText(1.234), "+1.2%"},
         {AccountFormat::signedPercentText(0), "+0.0%"},
-        {AccountFormat::signedPercentText(-0.04), "+0.0%"},
+        {AccountFormat::signedPercentText(-0.04), "-0.04%"},
+        {AccountFormat::signedPercentText(0.004), "+0.00%"},
         {AccountFormat::signedPercentText(-2.56), "-2.6%"},
         {AccountFormat::maskedAccountText(QString("123456789")), "\u2022\u2022\u20226789"},
         {AccountFormat::maskedAccountText(QString("1234")), "1234"},
@@ -77,13 +78,21 @@ TEST_F(RowTest, FormatsFollowTheirRules) {
     EXPECT_EQ(AccountFormat::dateTimeText(entered), "Jun 10, 2025, 1:47 PM ET");
     EXPECT_EQ(AccountFormat::tableTimeText(entered), "Jun 10 1:47 PM");
     EXPECT_TRUE(AccountFormat::timeColumnTitle().contains(QStringLiteral("ET")));
+    // A day of the account is New York's: 01:00 UTC on Saturday 7 June 2025
+    // is still Friday evening there, whatever the computer's zone.
+    const auto fridayEvening = Clock::fromEpochMilliseconds(1'749'258'000'000);
+    EXPECT_EQ(AccountFormat::dayText(fridayEvening), "Jun 6, 2025");
+    EXPECT_EQ(AccountFormat::dayText(fridayEvening, false), "Jun 6");
     const auto now = Clock::fromEpochMilliseconds(1'741'359'600'000);
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::minutes(5), now), "5 minutes ago");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::hours(30), now), "yesterday");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::seconds(10), now), "now");
 }
 
-TEST_F(RowTest, InstrumentsAndSidesTakeTwoShortLinesInTheTables) {
+// An option reads as its contract over its expiry, in every table of the
+// section (its description only restates them); a side and a description
+// take two short lines.
+TEST_F(RowTest, OptionsReadAsTheirContractAndSidesTakeTwoShortLines) {
     using Lines = AccountFormat::CellLines;
     struct Case {
         Lines actual;
@@ -120,6 +129,56 @@ TEST_F(RowTest, InstrumentsAndSidesTakeTwoShortLinesInTheTables) {
                                                                      {"description", "SPY option"}}}}})}}));
     EXPECT_EQ(row.instrument, (Lines{"SPY $500 Call", "Jun 20, 2025"}));
     EXPECT_TRUE(row.searchText.contains("$500 Call")) << row.searchText.toStdString();
+
+    // Positions and closed positions show an option in the same form, with
+    // the account (in the summary over several accounts) after its expiry.
+    PositionInfo option;
+    option.symbol = QStringLiteral("QQQ   250718C00460000");
+    option.description = QStringLiteral("QQQ option");
+    option.assetType = QStringLiteral("OPTION");
+    EXPECT_EQ(positionSymbolText(option), "QQQ $460 Call");
+    EXPECT_EQ(positionDetailText(option), "Jul 18, 2025");
+    option.account = QStringLiteral("\u2022\u2022\u20224567");
+    EXPECT_EQ(positionDetailText(option), "Jul 18, 2025 \u00B7 \u2022\u2022\u20224567");
+    const auto closedColumns = AccountClosedPositionsTable::columns();
+    AccountClosedPosition closed;
+    closed.symbol = "IWM   250620C00210000";
+    closed.instrumentDescription = "ISHARES RUSSELL 2000 ETF 06/20/2025 $210 Call";
+    EXPECT_EQ(closedColumns[0].text(closed), "IWM $210 Call");
+    EXPECT_EQ(closedColumns[0].secondary(closed), "Jun 20, 2025");
+    closed.symbol = "AAPL";
+    closed.instrumentDescription = "APPLE INC";
+    EXPECT_EQ(closedColumns[0].text(closed), "AAPL");
+    EXPECT_EQ(closedColumns[0].secondary(closed), "APPLE INC");
+}
+
+// A position's Day % is today's change over its value at the last close,
+// from the figures of its Day P/L, so the two agree in sign, and a small
+// change shows its digits rather than "+0.0%".
+TEST_F(RowTest, DayPercentComesFromTheDayProfitAndLoss) {
+    struct Case {
+        const char* name;
+        double dayPL;
+        double marketValue;
+        double brokerPercent;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a small loss the broker rounds up", -1.50, 9'897.20, 0.02, "-0.02%"},
+        {"a gain", 149.20, 9'897.20, 0.0, "+1.5%"},
+        {"a short position that gained", 50.0, -500.0, 0.0, "+9.1%"},
+        {"no change", 0.0, 1'000.0, 0.3, "+0.0%"},
+        {"nothing to compare with", -5.0, -5.0, -1.26, "-1.3%"},
+    };
+    for (const auto& c : cases) {
+        const auto position = fromJson<Schemas::Position>(
+            Json{{"longQuantity", 1}, {"marketValue", c.marketValue}, {"currentDayProfitLoss", c.dayPL},
+                 {"currentDayProfitLossPercentage", c.brokerPercent},
+                 {"instrument", Json{{"assetType", "EQUITY"}, {"symbol", "AAPL"}}}});
+        const PositionInfo info(position);
+        EXPECT_EQ(info.currentDayPLPercentText(), c.shown) << c.name;
+        EXPECT_EQ(marketToneOf(info.currentDayPLPercent), marketToneOf(info.currentDayPL)) << c.name;
+    }
 }
 
 TEST_F(RowTest, ClosedPositionsShowTheirAccountMaskedAsEveryScreenDoes) {
@@ -261,6 +320,30 @@ TEST_F(RowTest, TransactionRowsSplitExecutionsFromFees) {
     ASSERT_EQ(row.metadata.size(), 2u);
     EXPECT_EQ(row.metadata[0].value, "Activity Correction");
     EXPECT_EQ(row.metadata[1].value, "Bought");
+    // Settlement is a day: the broker's midnight in New York shows no time.
+    const AccountTransactionRow settled(fromJson<Schemas::Transaction>(
+        Json{{"activityId", 10}, {"type", "TRADE"}, {"settlementDate", "2026-12-28T05:00:00+0000"}}));
+    EXPECT_EQ(settled.settlementText, "Dec 28, 2026");
+    EXPECT_EQ(row.effectText, "Opening");
+    EXPECT_FALSE(row.expired);
+
+    // An option the broker removed at its expiration reads as expired, not
+    // as a closing at $0.00; an assignment's removal does not.
+    const auto removal = [](const char* description) {
+        return AccountTransactionRow(fromJson<Schemas::Transaction>(Json{
+            {"activityId", 11}, {"type", "RECEIVE_AND_DELIVER"}, {"description", description}, {"netAmount", 0},
+            {"transferItems", Json::array({Json{{"amount", -3}, {"cost", 0}, {"price", 0}, {"positionEffect", "CLOSING"},
+                                                {"instrument", Json{{"assetType", "OPTION"},
+                                                                    {"symbol", "NVDA  250606C00152000"}}}}})}}));
+    };
+    const auto expired = removal("REMOVAL OF OPTION DUE TO EXPIRATION");
+    EXPECT_TRUE(expired.expired);
+    EXPECT_EQ(expired.effectText, "Expired");
+    EXPECT_TRUE(expired.searchText.contains("Expired"));
+    EXPECT_EQ(expired.instrument, (AccountFormat::CellLines{"NVDA $152 Call", "Jun 6, 2025"}));
+    const auto assigned = removal("REMOVAL OF OPTION DUE TO ASSIGNMENT");
+    EXPECT_FALSE(assigned.expired);
+    EXPECT_EQ(assigned.effectText, "Closing");
 
     const AccountTransactionRow bare(fromJson<Schemas::Transaction>(Json{{"type", "TRADE"}, {"orderId", 5}}));
     EXPECT_EQ(bare.displaySymbol, "Transaction");

@@ -12,6 +12,7 @@
 #include "platform/Clock/ManualClock.h"
 #include "testing/DemoPeers/DemoPeers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -181,6 +182,25 @@ std::vector<Schemas::Order> sampleOrders() {
     };
     return {make(1, "2025-03-03T15:00:00Z", "FILLED", "b", 1), make(2, "2025-03-05T15:00:00Z", "CANCELED", "B", 2),
             make(3, "2025-03-04T15:00:00Z", "FILLED", "a", 2)};
+}
+
+// The inspector titles an option order as its row reads, by its contract.
+TEST_F(WorkspaceTest, TheOrderDetailsNameAnOptionAsItsRowDoes) {
+    const AccountOrderRow row(fromJson<Schemas::Order>(Json{
+        {"orderId", 8}, {"status", "FILLED"},
+        {"orderLegCollection", Json::array({Json{{"instruction", "BUY_TO_OPEN"}, {"quantity", 3},
+                                                 {"instrument", Json{{"assetType", "OPTION"},
+                                                                     {"symbol", "NVDA  250620C00158000"},
+                                                                     {"description", "NVIDIA CORP 06/20/2025 $158 Call"}}}}})}}));
+    const AccountOrderDetailForm form(row);
+    EXPECT_EQ(form.findChild<QLabel*>("detailSymbol")->text(), row.instrument.text);
+    EXPECT_EQ(form.findChild<QLabel*>("detailSymbol")->text(), "NVDA $158 Call");
+    EXPECT_EQ(form.findChild<QLabel*>("detailDescription")->text(), "Jun 20, 2025");
+    QStringList texts;
+    for (const auto* label : form.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_FALSE(texts.join('|').contains("250620C")) << texts.join('|').toStdString();
 }
 
 TEST_F(WorkspaceTest, TheOrdersWorkspaceSelectsTheNewestAndFiltersThroughItsMenu) {

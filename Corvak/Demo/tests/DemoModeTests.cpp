@@ -4,6 +4,7 @@
 // as the demo user, link a Google account and read a chain, candles and
 // streamed quotes from the peers.
 #include "Corvak/Account/AccountInfo.h"
+#include "Corvak/Account/AccountTransactionRow.h"
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/Demo/DemoMode.h"
@@ -18,13 +19,16 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "PeloxAuth/GoogleTokenModel.h"
 #include "PeloxAuth/UserLinkingService.h"
+#include "TradeForensicsKit/TradeForensicsDataService.h"
 #include "SchwabKit/LevelOneFields.h"
 #include "trader-api/Components/Schemas/Account.h"
+#include "trader-api/Components/Schemas/Transaction.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Iso8601.h"
 #include "platform/Concurrency/WaitFor.h"
 #include "platform/OAuth/MemorySecretStore.h"
+#include "signals/time/MarketCalendar.h"
 #include "signals/time/MarketTimeZone.h"
 #include "testing/DemoPeers/DemoPeers.h"
 #include "testing/TemporaryFolder.h"
@@ -41,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -90,6 +95,42 @@ TEST(DemoModeTest, TheDemoAccountsValuesAreTheirCashAndPositions) {
         addsUp(AccountInfo(account));
     }
     addsUp(AccountInfo::allAccounts(accounts));
+}
+
+// What the transactions inspector shows of each demo transaction adds up:
+// its execution value and its fees make its net amount, and a trade's fees
+// are charged (read from each fee item's cost, as the broker writes it).
+TEST(DemoModeTest, TheDemoTransactionsExecutionAndFeesMakeTheirNet) {
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    int trades = 0;
+    for (const auto& rows : peers.schwab().transactions) {
+        for (const auto& json : rows) {
+            const auto transaction = Coding::decodeJson<SchwabTraderAPI::Components::Schemas::Transaction>(
+                json, SchwabTraderAPI::decoderOptions());
+            ASSERT_TRUE(transaction.has_value());
+            const AccountTransactionRow row(*transaction);
+            SCOPED_TRACE(row.id.toStdString());
+            double execution = 0;
+            for (const auto& item : row.executions) {
+                execution += item.cost;
+            }
+            double fees = 0;
+            for (const auto& fee : row.fees) {
+                fees += fee.amount;
+            }
+            if (row.executions.empty()) {
+                continue;
+            }
+            EXPECT_NEAR(execution + fees, row.netAmount, 0.005);
+            EXPECT_EQ(row.netAmountText, AccountFormat::signedCurrencyText(execution + fees));
+            if (!row.fees.empty()) {
+                ++trades;
+                EXPECT_LT(fees, 0) << "fees are charged";
+                EXPECT_EQ(row.totalFeesText, AccountFormat::signedCurrencyText(fees));
+            }
+        }
+    }
+    EXPECT_GT(trades, 0);
 }
 
 TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
@@ -386,6 +427,66 @@ TEST(DemoModeTest, TheAccountsRoundTripsTradeAtDifferentTimesInsideTheRegularSes
     }
     // Positions that all closed at one minute of the day would read as a fixture.
     EXPECT_GT(closingMinutes.size(), 4u);
+}
+
+// The demo's option round trips pair as Trade Forensics pairs them, each one
+// matched (an option held to its expiration closes when the broker removes
+// it, with no sale at $0.00), and the broker's round-trip count is what its
+// own orders show: the day trades of the last five trading days.
+TEST(DemoModeTest, TheDemoRoundTripsAllPairAndTheBrokerCountsItsRecentDayTrades) {
+    // Friday 13 June 2025, 12:00 in New York, the screens' day.
+    Clock::ManualClock clock{*Coding::parseIso8601("2025-06-13T16:00:00Z", Coding::FractionalSeconds::forbidden)};
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.clock = &clock, .tickInterval = 0ms});
+    const auto hash = QString::fromLatin1(Testing::DemoPeers::demoAccountHash);
+    auto array = Coding::Json::array();
+    int removals = 0;
+    for (const auto& transaction : peers.schwab().transactions.value(hash)) {
+        array.push_back(transaction);
+        removals += transaction.value("type", std::string()) == "RECEIVE_AND_DELIVER";
+    }
+    EXPECT_GT(removals, 0) << "some of the demo's options expire without a bid";
+    const auto blob = array.dump();
+    const std::vector<TradeForensicsKit::CachedHistoryRecord> records{
+        {hash.toStdString(), "***4567", std::string_view(blob)}};
+    using Service = TradeForensicsKit::TradeForensicsDataService;
+    const auto buckets = Service::buildPositionBuckets(Service::projectOptionTradeRows(records).rows);
+    EXPECT_EQ(buckets.size(), 8u);
+    for (const auto& bucket : buckets) {
+        EXPECT_EQ(bucket.status, TradeForensicsKit::TradeForensicsPositionBucketStatus::paired) << bucket.symbol;
+    }
+
+    // Day trades from the orders: a contract bought and sold on one New York day.
+    const SignalKit::MarketCalendar newYork;
+    std::set<std::chrono::year_month_day> window;
+    auto day = newYork.day(clock.now());
+    for (int i = 0; i < 5; ++i, day = SignalKit::MarketCalendar::previousTradingDay(day)) {
+        window.insert(day);
+    }
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> instructions;
+    for (const auto& order : peers.schwab().orders.value(hash)) {
+        auto text = order.value("enteredTime", std::string());
+        text.replace(text.size() - 5, 5, "Z");
+        const auto entered = newYork.day(*Coding::parseIso8601(text, Coding::FractionalSeconds::forbidden));
+        if (!window.contains(entered)) {
+            continue;
+        }
+        const auto& leg = order.at("orderLegCollection").at(0);
+        instructions[{SignalKit::MarketCalendar::dayKeyString(entered), leg.at("instrument").value("symbol", "")}].insert(
+            leg.value("instruction", ""));
+    }
+    int dayTrades = 0;
+    for (const auto& [key, seen] : instructions) {
+        dayTrades += seen.contains("BUY_TO_OPEN") && seen.contains("SELL_TO_CLOSE");
+    }
+    EXPECT_GT(dayTrades, 0);
+    std::optional<int> reported;
+    for (const auto& account : peers.schwab().accounts) {
+        const auto& securities = account.at("securitiesAccount");
+        if (securities.value("accountNumber", "") == Testing::DemoPeers::demoAccountNumber) {
+            reported = securities.value("roundTrips", -1);
+        }
+    }
+    EXPECT_EQ(reported, dayTrades);
 }
 
 TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {

@@ -298,7 +298,7 @@ TEST_F(DisplayTest, OptionRowsShowScoreMidAndContractFigures) {
     recommendation.score = 87.6;
     recommendation.reason = "Oversold bounce";
     auto texts = optionRowTexts(recommendation, english);
-    EXPECT_EQ(texts.symbol, "SPY   250620C00540000");
+    EXPECT_EQ(texts.symbol, "SPY $540 Call \u00B7 Jun 20, 2025");
     EXPECT_EQ(texts.score, "Score 88");
     EXPECT_EQ(texts.reason, "Oversold bounce");
     EXPECT_EQ(texts.details, (QStringList{"Strike: $540", "DTE: 7", "Δ: 0.45", "Mid: $1.25"}));

@@ -263,6 +263,22 @@ TEST_F(SchwabAppTest, TheWindowShowsTheBannerInTheLastTwoDaysAndTheReminderOnThe
     EXPECT_FALSE(notices->isBannerShown());
 }
 
+// The Account section's status line follows the accounts under it: a good
+// sign-in over accounts that did not load does not read "Connected".
+TEST_F(SchwabAppTest, TheAccountStatusLineSaysWhenTheAccountsDidNotLoad) {
+    schwab.sessionAnswers = {Answer::session(QStringLiteral("broker-token"), testStart + 3600s, testStart + 6 * 24h)};
+    schwab.failNext(QStringLiteral("/trader/v1/accounts"), 500, 1000);
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    auto* connection = app.backend()->schwab.get();
+    auto* root = signIn(app, window);
+    ASSERT_TRUE(Testing::waitUntil([&] { return connection->authService() && connection->authService()->isConnected(); }));
+    root->navigation().setSelectedSection(AppSection::account);
+    EXPECT_TRUE(Testing::waitUntil([&] { return accountShows(*root, QStringLiteral("Signed in · accounts didn't load")); }))
+        << (accountStatus(*root) ? accountStatus(*root)->statusText().toStdString() : "no status");
+}
+
 TEST_F(SchwabAppTest, WithoutAClientIdTheAccountSectionSaysSchwabIsNotSetUp) {
     CorvakApp app(options(false));
     MainWindow window(app);

@@ -165,6 +165,12 @@ TEST_F(SchwabViewTest, TheStatusViewOffersOneActionAndConfirmsDisconnects) {
     answer(Answer::session(QStringLiteral("t"), clock.now() + 3600s, clock.now() + 3 * 24h));
     EXPECT_EQ(status.statusText(), QStringLiteral("Connected · ends in 3 days"));
     EXPECT_EQ(status.actionTitle(), QStringLiteral("Disconnect"));
+    // Accounts that did not load are not shown under a line that reads "Connected".
+    status.setLoadFailure(QStringLiteral("Connection refused"));
+    EXPECT_EQ(status.statusText(), QStringLiteral("Signed in · accounts didn't load"));
+    EXPECT_EQ(status.actionTitle(), QStringLiteral("Disconnect"));
+    status.setLoadFailure({});
+    EXPECT_EQ(status.statusText(), QStringLiteral("Connected · ends in 3 days"));
 
     bool asked = false;
     status.requestDisconnect([&] {

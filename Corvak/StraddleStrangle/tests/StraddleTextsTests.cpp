@@ -114,7 +114,7 @@ TEST_F(StraddleTextsTest, TheQuoteBoardShowsEveryWidgetInOrderWithItsTexts) {
         {"straddleCostCard", Kind::summary, WidgetBrick::regular, {{"Debit at ask", "$1,600"}, {"Credit at bid", "—"}},
          "Both legs, 2 contracts each"},
         {"straddleCallCard", Kind::summary, WidgetBrick::regular,
-         {{"Call mark", "$4.10"}, {"Bid", "$4.00"}, {"Ask", "$4.20"}}, "Call · SPY   250321C00252500"},
+         {{"Call mark", "$4.10"}, {"Bid", "$4.00"}, {"Ask", "$4.20"}}, "SPY $252.5 Call \u00B7 Mar 21, 2025"},
         {"straddlePutCard", Kind::summary, WidgetBrick::regular, {{"Put mark", "$3.90"}, {"Bid", "—"}, {"Ask", "$3.80"}},
          "No put contract found"},
         {"straddleCombinedMarkCard", Kind::metric, WidgetBrick::regular, {{"$8.00", "combined mark"}},

@@ -42,6 +42,39 @@ TEST_F(TradeForensicsTexts_, TilesGroupValuesAndKeepDetailCountsPlain) {
     summary.unresolvedBuckets = 1;
     const auto withReview = TradeForensicsTexts::tiles(summary);
     EXPECT_EQ(withReview[2].alert, QStringLiteral("Check before exporting"));
+
+    // One of a kind reads in the singular.
+    TradeForensicsDatasetSummary one;
+    one.optionTradeRows = 1;
+    one.tradeRows = 1;
+    one.pairedBuckets = 1;
+    one.unresolvedBuckets = 1;
+    one.distinctSymbols = 1;
+    one.totalProjectedRows = 1;
+    one.rowsMissingPositionEffect = 1;
+    const std::vector<TradeForensicsTexts::Tile> singular{
+        {"1", "option leg", std::nullopt, "1 trade transaction"},
+        {"1", "matched position", std::nullopt, "0 still open"},
+        {"1", "needs review", "Check before exporting", std::nullopt},
+        {"1", "symbol", std::nullopt, "1 transaction read"},
+        {"1", "incomplete row", std::nullopt, "0 without IDs, 1 without open/close"},
+    };
+    EXPECT_EQ(TradeForensicsTexts::tiles(one), singular);
+}
+
+TEST_F(TradeForensicsTexts_, PositionsShowTheirContractAndSignedNetCash) {
+    TradeForensicsPositionBucket option;
+    option.symbol = "SPY   250611C00534000";
+    option.description = "SPY option";
+    option.netAmount = 73.28;
+    EXPECT_EQ(TradeForensicsTexts::bucketLines(option), (AccountFormat::CellLines{"SPY $534 Call", "Jun 11, 2025"}));
+    EXPECT_EQ(TradeForensicsTexts::netAmountText(option), QStringLiteral("+$73.28"));
+    option.netAmount = -2.04;
+    EXPECT_EQ(TradeForensicsTexts::netAmountText(option), QStringLiteral("-$2.04"));
+    TradeForensicsPositionBucket equity;
+    equity.symbol = "AAPL";
+    equity.description = "Apple Inc";
+    EXPECT_EQ(TradeForensicsTexts::bucketLines(equity), (AccountFormat::CellLines{"AAPL", "Apple Inc"}));
 }
 
 TEST_F(TradeForensicsTexts_, CountsContractsAndExportResults) {
@@ -51,12 +84,13 @@ TEST_F(TradeForensicsTexts_, CountsContractsAndExportResults) {
     for (const auto& [value, text] : contracts) {
         EXPECT_EQ(TradeForensicsTexts::wholeContracts(value), QString::fromUtf8(text)) << value;
     }
-    const std::pair<int, const char*> files[] = {{0, "1,234 option trades in 0 account files"},
-                                                 {1, "1,234 option trades in 1 account file"},
-                                                 {2, "1,234 option trades in 2 account files"}};
-    for (const auto& [count, text] : files) {
+    const std::tuple<int, int, const char*> files[] = {{1234, 0, "1,234 option trades in 0 account files"},
+                                                       {1234, 1, "1,234 option trades in 1 account file"},
+                                                       {1234, 2, "1,234 option trades in 2 account files"},
+                                                       {1, 1, "1 option trade in 1 account file"}};
+    for (const auto& [rows, count, text] : files) {
         TradeForensicsExportBundleResult result;
-        result.exportedRowCount = 1234;
+        result.exportedRowCount = rows;
         result.accountFileCount = count;
         EXPECT_EQ(TradeForensicsTexts::exportResultText(result), QString::fromUtf8(text));
     }
@@ -95,6 +129,8 @@ TEST_F(TradeForensicsTexts_, AccountLinesWarnOnlyAboutMissingIds) {
     EXPECT_EQ(lines.warning, std::nullopt);
     lines = TradeForensicsTexts::accountLines({"***5678", "MARGIN", 3, 0, 3});
     EXPECT_EQ(lines.warning, QStringLiteral("3 without IDs"));
+    EXPECT_EQ(TradeForensicsTexts::accountLines({"***5678", "MARGIN", 1, 1, 0}).counts,
+              QStringLiteral("1 option leg \u00B7 1 matched"));
 }
 
 TEST_F(TradeForensicsTexts_, SkippedRecordsAndUpdatedTimeRead) {

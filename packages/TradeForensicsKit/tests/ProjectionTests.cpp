@@ -59,7 +59,9 @@ TEST(Projection, FiltersTradesByTypeStatusAndDateButCountsEveryTransaction) {
          "2024-05-01T14:00:00Z"},
         {"cancelled trade gives no row but counts", R"("type":"TRADE","status":"CANCELED","tradeDate":"2024-05-01")",
          false, true, nullptr},
-        {"other types give nothing", R"("type":"RECEIVE_AND_DELIVER","tradeDate":"2024-05-01")", false, false, nullptr},
+        {"other types give nothing", R"("type":"JOURNAL","tradeDate":"2024-05-01")", false, false, nullptr},
+        {"a receive-and-deliver that opens gives nothing", R"("type":"RECEIVE_AND_DELIVER","tradeDate":"2024-05-01")",
+         false, false, nullptr},
         {"time when there is no trade date",
          R"("type":"TRADE","time":"2024-05-02T15:00:00Z","settlementDate":"2024-05-03")", true, true,
          "2024-05-02T15:00:00Z"},
@@ -78,6 +80,22 @@ TEST(Projection, FiltersTradesByTypeStatusAndDateButCountsEveryTransaction) {
             EXPECT_EQ(projection.rows[0].eventDate, at(c.eventDate));
         }
     }
+}
+
+// An option that expires (or is exercised or assigned) leaves the account
+// by a receive-and-deliver: its closing leg closes the position it opened.
+TEST(Projection, AnOptionRemovedAtItsExpirationClosesItsPosition) {
+    const auto opened = optionTrade(R"("type":"TRADE","activityId":1,"positionId":7,"tradeDate":"2025-06-06T14:31:00Z")");
+    const auto removed = std::string(R"({"activityId":2,"positionId":7,"type":"RECEIVE_AND_DELIVER","status":"VALID",
+        "description":"REMOVAL OF OPTION DUE TO EXPIRATION","tradeDate":"2025-06-06T22:00:00Z","netAmount":0,
+        "transferItems":[{"instrument":{"assetType":"OPTION","symbol":"SPY   240517C00500000"},"amount":-1,"cost":0,
+        "price":0,"positionEffect":"CLOSING"}]})");
+    const auto projection = project({{"***1234", arrayOf({opened, removed})}});
+    EXPECT_EQ(projection.tradeRows, 1);
+    ASSERT_EQ(projection.rows.size(), 2u);
+    EXPECT_EQ(projection.rows[1].effect, TradeForensicsPositionEffect::closing);
+    EXPECT_EQ(projection.rows[1].signedQuantity, -1);
+    EXPECT_EQ(projection.rows[1].netCashFlow, 0);
 }
 
 TEST(Projection, BuildsTheRowFromContractLegAndAllocation) {

@@ -6,6 +6,8 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
@@ -126,6 +128,40 @@ TEST(ScreenCheck, ALabelOrButtonTooSmallForItsTextIsCut) {
     }
     found.sort();
     EXPECT_EQ(found, (QStringList{QStringLiteral("button"), QStringLiteral("cut"), QStringLiteral("wrapped")}));
+}
+
+// A form wider than the pane it scrolls down in shows its right-hand texts
+// only after a sideways scroll: those texts are cut; a form that fits its
+// pane is not, nor a row of items that only scrolls across.
+TEST(ScreenCheck, ATextPastTheSideOfItsScrollingPaneIsCut) {
+    QSplitter root(Qt::Vertical);
+    root.setObjectName(QStringLiteral("root"));
+    const auto pane = [&root](const QString& name, int contentWidth, int contentHeight = 160) {
+        auto* area = new QScrollArea(&root);
+        area->setObjectName(name);
+        area->setFixedSize(200, 100);
+        auto* content = new QWidget;
+        content->setMinimumSize(contentWidth, contentHeight);
+        auto* left = new QLabel(QStringLiteral("Order Type"), content);
+        left->setObjectName(QStringLiteral("left"));
+        left->setGeometry(0, 0, 80, 20);
+        auto* right = new QLabel(QStringLiteral("Limit"), content);
+        right->setObjectName(QStringLiteral("right"));
+        right->setGeometry(contentWidth - 60, 0, 60, 20);
+        area->setWidgetResizable(true);
+        area->setWidget(content);
+    };
+    pane(QStringLiteral("wide"), 320);
+    pane(QStringLiteral("fitting"), 150);
+    pane(QStringLiteral("across"), 320, 60);
+    root.resize(400, 400);
+    root.show();
+
+    QStringList found;
+    for (const auto& finding : check(&root)) {
+        found << finding.widget.section(QLatin1Char('/'), 1, 1) + QLatin1Char('/') + finding.widget.section(QLatin1Char('/'), -1);
+    }
+    EXPECT_EQ(found, (QStringList{QStringLiteral("wide/right")}));
 }
 
 TEST(ScreenCheck, TableColumnsPastTheEdgeAndNarrowCellsAreCut) {
