@@ -2,11 +2,11 @@
 
 #include "CardGridKit/Views/QtNumberLocale.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
-#include "Corvak/LiveSimulation/StudioTexts.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -30,7 +30,7 @@ using namespace Symbols::Literals;
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
-QString dateTimeText(Clock::Instant instant) { return StudioTexts::newYorkText(instant, QStringLiteral("MMM d, yyyy h:mm AP")); }
+namespace Shown = PeloxDesignSystem::DisplayFormat;
 
 PeloxComponents::ThemedText* secondaryLabel(const QString& text, FontRole font, QWidget* parent) {
     return new PeloxComponents::ThemedText(text, font, ColorRole::secondaryText, parent);
@@ -77,12 +77,12 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
     pnl->setFont(pnlFont);
     line->addWidget(pnl);
     const QString closedTime =
-        m_position.closedAt ? StudioTexts::newYorkText(*m_position.closedAt, QStringLiteral("h:mm AP")) : QString();
+        m_position.closedAt ? Shown::marketTime(*m_position.closedAt) : QString();
     if (m_position.closedAt) {
         line->addWidget(secondaryLabel(closedTime, FontRole::caption, this));
     }
     column->addLayout(line);
-    // The summary line reads as one sentence: "CALL SPY $575, +$120.00, up, 10:30 AM".
+    // The summary line reads as one sentence: "CALL SPY $575, +$120.00, up, 10:30 AM ET".
     QStringList spoken = {QString::fromStdString(LiveSimStudioKit::contractKindText(m_position)),
                           QString::fromStdString(summary.rowSymbol)};
     if (m_position.strike) {
@@ -159,15 +159,20 @@ void ClosedTradeRow::copyTradeDetails() {
 }
 
 QString ClosedTradeRow::tradeDetailsText(const LiveSimKit::VirtualPosition& position) {
-    return QString::fromStdString(LiveSimStudioKit::tradeDetailsText(position, textContext()));
+    // The copied text leaves the app: it reads the same on every computer.
+    return QString::fromStdString(
+        LiveSimStudioKit::tradeDetailsText(position, textContext(QLocale(QLocale::English, QLocale::UnitedStates))));
 }
 
-LiveSimStudioKit::TradeTextContext ClosedTradeRow::textContext() {
+LiveSimStudioKit::TradeTextContext ClosedTradeRow::textContext(const QLocale& locale) {
+    // Every time the studio shows is the market's, in one form with "ET".
     LiveSimStudioKit::TradeTextContext context;
-    context.locale = CardGridViews::numberLocale();
-    context.dateTimeText = [](Clock::Instant instant) { return dateTimeText(instant).toStdString(); };
-    context.expirationText = [](Clock::Instant instant) {
-        return StudioTexts::newYorkText(instant, QStringLiteral("MMM d")).toStdString();
+    context.locale = CardGridViews::numberLocale(locale);
+    context.dateTimeText = [locale](Clock::Instant instant) {
+        return Shown::marketDateTime(instant, locale).toStdString();
+    };
+    context.expirationText = [locale](Clock::Instant instant) {
+        return Shown::dayMonth(instant, Shown::marketZone(), locale).toStdString();
     };
     return context;
 }

@@ -13,6 +13,7 @@
 #include "LiveSimStudioKit/ClosedTradeSummary.h"
 #include "PeloxComponents/Theme/Themed.h"
 
+#include <QLocale>
 #include <QWidget>
 
 class QPushButton;
@@ -37,9 +38,12 @@ public:
     // Clears the clipboard and puts the trade's text on it.
     void copyTradeDetails();
 
-    // The text copied, with dates in New York time in the user's locale.
+    // The text copied, in US English whatever the user's locale, with dates
+    // in New York time.
     static QString tradeDetailsText(const LiveSimKit::VirtualPosition& position);
-    static LiveSimStudioKit::TradeTextContext textContext();
+    // How the row writes its figures and dates: in the locale given, dates
+    // in New York time with "ET".
+    static LiveSimStudioKit::TradeTextContext textContext(const QLocale& locale = QLocale());
 
     void themeDidChange() override;
 

@@ -3,7 +3,6 @@
 #include "LiveSimStudioKit/EventTapeRows.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -96,13 +95,7 @@ void EventTapeModel::setSelectedEventID(std::optional<SignalKit::Uuid> id) {
 }
 
 QString EventTapeModel::timeText(Clock::Instant instant, const QLocale& locale) {
-    // The shown time of day with the seconds added after the minutes.
-    namespace Shown = PeloxDesignSystem::DisplayFormat;
-    QString pattern = Shown::timePattern(locale);
-    const auto minutes = pattern.indexOf(QStringLiteral("mm"));
-    pattern = minutes >= 0 ? pattern.insert(minutes + 2, QStringLiteral(":ss")) : QStringLiteral("h:mm:ss AP");
-    const auto when = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), Shown::marketZone());
-    return Shown::shownLocale(locale).toString(when, pattern) + QStringLiteral(" ET");
+    return PeloxDesignSystem::DisplayFormat::marketTimeWithSeconds(instant, locale);
 }
 
 } // namespace Corvak

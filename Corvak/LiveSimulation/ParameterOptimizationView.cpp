@@ -3,10 +3,10 @@
 #include "CardGridKit/Views/QtNumberLocale.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/LiveSimulation/StudioLabels.h"
-#include "Corvak/LiveSimulation/StudioTexts.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -104,8 +104,9 @@ void ParameterOptimizationView::build() {
                                   StudioLabelStyle::value, setup);
     timeframe->setObjectName(QStringLiteral("optimizationTimeframe"));
     setupForm->addRow(tr("Timeframe"), timeframe);
-    auto* range = studioLabel(StudioTexts::newYorkText(m_selection.startDate, QStringLiteral("MMM d")) + QStringLiteral(" \u2013 ") +
-                                  StudioTexts::newYorkText(m_selection.endDate, QStringLiteral("MMM d")),
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    auto* range = studioLabel(Shown::dayMonth(m_selection.startDate, Shown::marketZone()) + QStringLiteral(" \u2013 ") +
+                                  Shown::dayMonth(m_selection.endDate, Shown::marketZone()),
                               StudioLabelStyle::value, setup);
     range->setObjectName(QStringLiteral("optimizationDateRange"));
     setupForm->addRow(tr("Date Range"), range);

@@ -119,8 +119,11 @@ PathClearanceABSummarySection::PathClearanceABSummarySection(const LiveSimStudio
     auto* form = new QFormLayout;
     form->addRow(studioLabel(tr("Executed"), StudioLabelStyle::secondaryCaption, this),
                  studioLabel(StudioTexts::abExecutedText(result.executedAt), StudioLabelStyle::caption, this));
-    form->addRow(studioLabel(tr("Effective Range"), StudioLabelStyle::secondaryCaption, this),
-                 monospaced(StudioTexts::summaryRangeText(result.startDate, result.endDate), this));
+    // The range reads as the status rows write ranges; only the copied text
+    // keeps its ASCII arrow.
+    auto* range = monospaced(StudioTexts::easternTimeRangeText(result.startDate, result.endDate), this);
+    range->setObjectName(QStringLiteral("abEffectiveRange"));
+    form->addRow(studioLabel(tr("Effective Range"), StudioLabelStyle::secondaryCaption, this), range);
     const double pnlDelta = result.treatment.totalPnL - result.baseline.totalPnL;
     const double winRateDelta = result.treatment.winRate - result.baseline.winRate;
     auto* pnl = new MarketToneLabel(

@@ -6,17 +6,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <QTimeZone>
 
 namespace Corvak::StudioTexts {
 
 namespace {
 
 QDateTime inNewYork(Clock::Instant instant) {
-    static const QTimeZone zone("America/New_York");
-    const auto milliseconds = Clock::toEpochMilliseconds(instant);
-    return zone.isValid() ? QDateTime::fromMSecsSinceEpoch(milliseconds, zone)
-                          : QDateTime::fromMSecsSinceEpoch(milliseconds);
+    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant),
+                                          PeloxDesignSystem::DisplayFormat::marketZone());
 }
 
 QString rangeText(Clock::Instant start, Clock::Instant end, const QString& arrow) {
@@ -73,10 +70,9 @@ QString recordedSessionLabel(const OptionsDataKit::CaptureSession& session) {
 }
 
 QString sessionLevelsFromRecordingText(Clock::Instant recordingStart) {
-    const QString time = QLocale().toString(inNewYork(recordingStart).time(), QLocale::ShortFormat);
-    return QStringLiteral("Opening range and VWAP start at the recording (%1 ET): the day's bars before it are not "
+    return QStringLiteral("Opening range and VWAP start at the recording (%1): the day's bars before it are not "
                           "available.")
-        .arg(time);
+        .arg(PeloxDesignSystem::DisplayFormat::marketTime(recordingStart));
 }
 
 QString recordedChartWaitingText(const std::optional<OptionsDataKit::CaptureSession>& session,

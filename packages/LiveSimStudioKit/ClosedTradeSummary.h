@@ -43,7 +43,7 @@ struct ClosedTradeSummary {
 
 struct TradeTextContext {
     CardGridKit::NumberLocale locale = CardGridKit::NumberLocale::english();
-    // "Jan 17, 2025 at 2:05 PM"-style: abbreviated date and short time.
+    // "Jan 17, 2025, 2:05 PM ET": the studio's one date-time form, on the market's clock.
     std::function<std::string(Clock::Instant)> dateTimeText;
     // "Jan 17": abbreviated month and the day.
     std::function<std::string(Clock::Instant)> expirationText;

@@ -212,6 +212,10 @@ QString marketTime(Clock::Instant instant, const QLocale& locale) {
     return time(instant, marketZone(), locale) + QStringLiteral(" ET");
 }
 
+QString marketTimeWithSeconds(Clock::Instant instant, const QLocale& locale) {
+    return timeWithSeconds(instant, marketZone(), locale) + QStringLiteral(" ET");
+}
+
 QString marketDateTime(Clock::Instant instant, const QLocale& locale) {
     return dateTime(instant, marketZone(), locale) + QStringLiteral(" ET");
 }

@@ -11,6 +11,7 @@
 //   dayMonth        Mar 5                          5. März
 //   shortDateTime   Mar 5, 2:05 PM                 5. März, 14:05
 //   marketTime      2:05 PM ET                     14:05 ET
+//   marketTimeWithSeconds 2:05:09 PM ET            14:05:09 ET
 //   marketDateTime  Mar 5, 2026, 2:05 PM ET        5. März 2026, 14:05 ET
 //   money           -$1,234.56                     -1.234,56 $
 //   signedMoney     +$12.50, -$12.50, $0.00        +12,50 $
@@ -72,6 +73,7 @@ QString dayMonth(const QDate& day, const QLocale& locale = QLocale());
 QString dayMonth(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString shortDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString marketTime(Clock::Instant instant, const QLocale& locale = QLocale());
+QString marketTimeWithSeconds(Clock::Instant instant, const QLocale& locale = QLocale());
 QString marketDateTime(Clock::Instant instant, const QLocale& locale = QLocale());
 
 // For date-time editors, which show the computer's zone or UTC and no other:

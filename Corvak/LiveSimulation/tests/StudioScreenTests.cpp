@@ -186,6 +186,28 @@ TEST(OptimizationSheetTest, TheFiguresReadAlikeInTheBestBlockAndTheTopRows) {
     EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate 0.0%");
 }
 
+TEST(OptimizationSheetTest, TheDateRangeNamesNewYorksTradingDaysInTheUsersLanguage) {
+    // Midnight in New York is 10:30 in Kolkata the same day, and 16:00 is
+    // 2:30 the next morning: the sheet names New York's days.
+    const struct {
+        QLocale locale;
+        QString shown;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Mar 10 \u2013 Mar 14")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("10. M\u00e4rz \u2013 14. M\u00e4rz")},
+    };
+    const QLocale previous;
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        ParameterOptimizationView sheet(ParameterOptimizationView::Selection{QStringLiteral("SPY"), SignalKit::Timeframe::m5,
+                                                                             newYork(3, 10, 0, 0), newYork(3, 14, 16, 0)},
+                                        {}, {}, {});
+        EXPECT_EQ(child<QLabel>(&sheet, "optimizationDateRange")->text().replace(QChar(0x00a0), QLatin1Char(' ')), c.shown)
+            << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST(OptimizationSheetTest, TheTimeframeReadsAsTheStudiosPickerWritesIt) {
     SheetHarness h; // over five-minute bars
     EXPECT_EQ(child<QLabel>(h.sheet.get(), "optimizationTimeframe")->text(), QStringLiteral("5m"));
@@ -793,6 +815,23 @@ TEST(StudioRunHistoryTest, TheABButtonRunsBothSidesAndShowsTheirSummary) {
     EXPECT_TRUE(screen.control<QPushButton>("abButton")->isEnabled());
     EXPECT_TRUE(screen.control("abSummarySection")->isVisibleTo(screen.view.get()));
     EXPECT_NE(screen.control("abSummary"), nullptr);
+}
+
+TEST(ABSummarySectionTest, TheRangeReadsAsTheStatusRowsWriteItAndTheCopyKeepsItsAsciiArrow) {
+    // The section sits on the studio beside the status rows' ranges: it
+    // shows its range with the same arrow; the copied text, which other
+    // tools read, keeps "->".
+    LiveSimStudioKit::PathClearanceABResult result;
+    result.presetName = "Balanced";
+    result.symbol = "SPY";
+    result.startDate = newYork(6, 12, 9, 30);
+    result.endDate = newYork(6, 12, 16, 0);
+    result.executedAt = newYork(6, 13, 12, 51);
+    Corvak::PathClearanceABSummarySection section(result);
+    EXPECT_EQ(child<QLabel>(&section, "abEffectiveRange")->text(),
+              QStringLiteral("Jun 12, 2025 9:30 AM ET \u2192 Jun 12, 2025 4:00 PM ET"));
+    EXPECT_TRUE(Corvak::StudioTexts::abSummaryText(result).contains(
+        QStringLiteral("\nEffectiveRange: Jun 12, 2025 9:30 AM ET -> Jun 12, 2025 4:00 PM ET\n")));
 }
 
 TEST(ABSummarySectionTest, DeltasTheirTonesTheWarningAndTheCopy) {

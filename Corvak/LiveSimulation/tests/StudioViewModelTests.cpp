@@ -6,6 +6,7 @@
 
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/OptimizationSheetRules.h"
+#include "LiveSimStudioKit/PresetMetricsTexts.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
 #include "testing/DefaultLocale.h"
 
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace LiveSimulationTesting;
 using namespace std::chrono_literals;
@@ -237,6 +240,108 @@ TEST(StudioRunTest, AHistoricalRunEndToEnd) {
     studio->stop();
     EXPECT_FALSE(studio->isRunning());
     EXPECT_TRUE(studio->events().closedPositions().empty());
+}
+
+namespace {
+
+// A shown amount ("$20,123", "+$12.50", "-$6.50") as a number, and how far the
+// shown digits may lie from the amount: half a dollar without cents, half a
+// cent with them.
+struct ShownAmount {
+    double value = 0;
+    double tolerance = 0;
+};
+
+ShownAmount shownAmount(const std::string& text) {
+    std::string digits;
+    bool negative = false;
+    for (const char c : text) {
+        if (c == '-') {
+            negative = true;
+        } else if ((c >= '0' && c <= '9') || c == '.') {
+            digits += c;
+        }
+    }
+    // Read with a point whatever the process's C locale (Qt sets it from the environment).
+    const double value = QString::fromStdString(digits).toDouble();
+    return {negative ? -value : value, text.find('.') == std::string::npos ? 0.5 : 0.005};
+}
+
+std::map<std::string, std::string> figureTexts(const std::vector<LiveSimStudioKit::MetricsFigure>& figures) {
+    std::map<std::string, std::string> texts;
+    for (const auto& figure : figures) {
+        texts[figure.label] = figure.value.value_or("");
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(StudioRunTest, TheMetricsStripOfARealRunAddsUpAndAgreesWithTheClosedTrades) {
+    // A run over bars that rise and fall back, so trades reach their
+    // targets and their stops, with costs on every fill: whenever the strip
+    // changes, the capital and the shown realized and unrealized P&L less
+    // the shown costs give the shown equity; at the end its win rate and
+    // W/L count the trade log's winners and losers.
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    auto bars = session(3, 7, 500);
+    const auto monday = minuteBars(newYork(3, 10, 9, 30), 390, 540, {0.4, 0.4, 0.4, -0.2, -1.6, -0.3, 0.5});
+    bars.insert(bars.end(), monday.begin(), monday.end());
+    h.candles->bars["SPY"] = bars;
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setReplaySpeed(60);
+    const auto english = CardGridKit::NumberLocale::english();
+    const double capital = studio->startingCapital();
+
+    int checks = 0;
+    int checksWithAnOpenTrade = 0;
+    const auto checkStrip = [&] {
+        for (const auto& row :
+             LiveSimStudioKit::presetMetricsRows(studio->events().metricsByPreset(), studio->availablePresets())) {
+            auto texts = figureTexts(LiveSimStudioKit::metricsStripFigures(row.metrics, capital, english));
+            const auto equity = shownAmount(texts.at("Equity"));
+            const auto realized = shownAmount(texts.at("Realized"));
+            const auto costs = shownAmount(texts.at("Costs"));
+            const bool open = texts.contains("Unrealized");
+            const auto unrealized = open ? shownAmount(texts.at("Unrealized")) : ShownAmount{};
+            EXPECT_NEAR(capital + realized.value + unrealized.value + costs.value, equity.value,
+                        equity.tolerance + realized.tolerance + unrealized.tolerance + costs.tolerance)
+                << row.preset.name << ": " << texts.at("Equity") << " from " << texts.at("Realized") << ", "
+                << (open ? texts.at("Unrealized") : "nothing open") << " and " << texts.at("Costs");
+            ++checks;
+            checksWithAnOpenTrade += open ? 1 : 0;
+        }
+    };
+    QObject::connect(studio.get(), &LiveSimulationStudioViewModel::metricsChanged, studio.get(), checkStrip);
+    studio->start();
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    checkStrip();
+    EXPECT_GT(checks, 0);
+    EXPECT_GT(checksWithAnOpenTrade, 0) << "the run never showed an open trade";
+
+    const auto preset = studio->selectedPresetIDs().front();
+    const auto& metrics = studio->events().metricsByPreset().at(preset);
+    // Costs large enough that equity without them would not add up.
+    EXPECT_GT(metrics.totalCommissions, 1.0);
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t trades = 0;
+    for (const auto& position : studio->events().closedPositions()) {
+        if (position.presetID == preset) {
+            ++trades;
+            // The metrics count a trade closed at exactly zero as a loss.
+            wins += position.realizedPnL > 0 ? 1 : 0;
+            losses += position.realizedPnL <= 0 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(wins, 0);
+    ASSERT_GT(losses, 0);
+    auto texts = figureTexts(LiveSimStudioKit::metricsStripFigures(metrics, capital, english));
+    EXPECT_EQ(texts.at("W/L"), std::to_string(wins) + "/" + std::to_string(losses));
+    EXPECT_EQ(texts.at("Win Rate"),
+              std::to_string(std::lround(100.0 * static_cast<double>(wins) / static_cast<double>(trades))) + "%");
 }
 
 TEST(StudioRunTest, HistoricalRefusalsAndFailures) {

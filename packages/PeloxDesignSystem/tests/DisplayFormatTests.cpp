@@ -93,6 +93,8 @@ TEST(DisplayFormat, TimesWithSecondsAndTimesOfDay) {
         {"in the zone named", german, timeWithSeconds(winter, kolkata, german), "00:35:09"},
         {"the locale's own separator", finnish, timeWithSeconds(winter, marketZone(), finnish), "14.05.09"},
         {"English pattern with seconds", english, timeWithSecondsPattern(english), "h:mm:ss AP"},
+        {"market time with seconds", english, marketTimeWithSeconds(winter, english), "2:05:09 PM ET"},
+        {"German market time with seconds", german, marketTimeWithSeconds(winter, german), "14:05:09 ET"},
         {"English time of day", english, time(QTime(9, 45), english), "9:45 AM"},
         {"C time of day", cLocale, time(QTime(8, 30), cLocale), "8:30 AM"},
         {"German time of day", german, time(QTime(9, 45), german), "09:45"},
