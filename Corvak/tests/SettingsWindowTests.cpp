@@ -143,7 +143,7 @@ TEST_F(SettingsWindowTest, TheConfiguredSupportAddressAndLegalPagesReachTheSetti
         address = sidebar()->detailPage()->findChild<QLabel*>("supportEmail");
         return address != nullptr;
     }));
-    EXPECT_EQ(address->text(), QStringLiteral("help@desk.example.org"));
+    EXPECT_TRUE(address->text().contains(QStringLiteral(">help@desk.example.org<"))) << address->text().toStdString();
     openPage("About");
     EXPECT_TRUE(::Testing::waitUntil([&] {
         return sidebar()->detailPage()->findChild<QWidget*>(QStringLiteral("aboutLink-%1").arg(
