@@ -8,6 +8,7 @@
 #include "PeloxAuth/SocialAuthService.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuthScreens/AuthComponents.h"
+#include "platform/Desktop/DesktopOpener.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QGraphicsOpacityEffect>
@@ -204,7 +205,8 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     outer->addWidget(m_body, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     outer->addSpacing(40);
-    m_footer = new AuthFooter({}, {}, this);
+    m_footer = new AuthFooter([this] { openLegalPage(m_auth.config().privacyPolicyURL); },
+                              [this] { openLegalPage(m_auth.config().termsOfServiceURL); }, this);
     outer->addWidget(m_footer);
 
     // Header and form rise 20 points while they fade in; the footer only fades.
@@ -236,6 +238,12 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
 }
 
 SignInView::~SignInView() = default;
+
+void SignInView::openLegalPage(const QString& setting) {
+    if (const auto url = AppConfig::legalPageURL(setting)) {
+        Desktop::openOrOffer(*url, Desktop::pageNotOpened(url->toString()), this);
+    }
+}
 
 SocialAuthService* SignInView::socialAuth() {
     if (!m_socialAuth && m_makeSocialAuth) {
