@@ -152,8 +152,6 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     m_signIn = new ModernPrimaryButton(tr("Sign In"), m_form);
     m_signIn->setObjectName(QStringLiteral("auth.signIn"));
     m_signIn->setDefault(true);
-    m_signInDimming = new QGraphicsOpacityEffect(m_signIn);
-    m_signIn->setGraphicsEffect(m_signInDimming);
     form->addWidget(m_signIn);
     connect(m_signIn, &QPushButton::clicked, this, &SignInView::signIn);
     connect(emailField, &ModernAuthTextField::returnPressed, m_signIn, &QPushButton::click);
@@ -348,7 +346,7 @@ void SignInView::refresh() {
     const bool filled = !m_email->text().isEmpty() && !m_password->text().isEmpty();
     m_signIn->setLoading(m_isLoading);
     m_signIn->setActionEnabled(filled);
-    m_signInDimming->setOpacity(filled ? 1.0 : 0.6);
+    m_signIn->setDimmed(!filled);
     emit stateChanged();
 }
 

@@ -109,7 +109,6 @@ private:
     QLineEdit* m_password;
     PeloxComponents::Kit::MessageView* m_error;
     class ModernPrimaryButton* m_signIn;
-    QGraphicsOpacityEffect* m_signInDimming;
     Concurrency::TaskOwner m_task;
     Concurrency::TaskOwner m_socialTask;
 };
