@@ -218,7 +218,8 @@ DataSettingsPage::DataSettingsPage(Settings& store, DataPageServices services, Q
                                                                        clear, ColorRole::secondaryText)));
     auto* reset = destructiveButton(tr("Reset All Data"), QStringLiteral("resetAllData"));
     management->addRow(labeledRow(tr("Reset All Data"),
-                                  captionOverButton(tr("Remove all data (cannot be undone)"), reset, ColorRole::error)));
+                                  captionOverButton(tr("Reset every setting and clear the cache (cannot be undone)"), reset,
+                                                    ColorRole::error)));
     form->addRow(management);
     connect(clear, &QPushButton::clicked, this, &DataSettingsPage::clearCache);
     connect(reset, &QPushButton::clicked, this, &DataSettingsPage::resetAllData);
