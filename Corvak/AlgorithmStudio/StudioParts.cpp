@@ -6,9 +6,12 @@
 #include "Corvak/Persistence/FileRevealer.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "PeloxPatternKit/EmptyStateView.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
 
+#include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -138,11 +141,18 @@ QWidget* labelValueRow(const QString& label, const QString& value, QWidget* pare
 }
 
 void openStoredPath(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    Desktop::openOrOffer(QUrl::fromLocalFile(file), Desktop::fileNotOpened(file), QApplication::activeWindow());
 }
 
 void revealStoredPath(const std::string& path) {
-    FileRevealer().reveal(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    FileRevealer().reveal(QUrl::fromLocalFile(file), [file](FileRevealer::Outcome outcome) {
+        if (outcome == FileRevealer::Outcome::failed) {
+            Desktop::AddressFallbackDialog::present(Desktop::folderNotOpened(QFileInfo(file).absolutePath()),
+                                                    QApplication::activeWindow());
+        }
+    });
 }
 
 QPushButton* openPathButton(const QString& title, const std::string& path, QWidget* parent) {

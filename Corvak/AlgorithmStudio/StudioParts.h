@@ -57,9 +57,11 @@ QString wholeDollars(double value);
 QWidget* labelValueRow(const QString& label, QWidget* value, QWidget* parent);
 QWidget* labelValueRow(const QString& label, const QString& value, QWidget* parent);
 
-// Opens a stored path in its default application; the result is not read.
+// Opens a stored path in its default application; where no program opens
+// it, says so over the active window and offers the path to copy.
 void openStoredPath(const std::string& path);
-// Shows a stored path in the desktop's file manager, selected.
+// Shows a stored path in the desktop's file manager, selected; where neither
+// a file manager nor a folder opener answers, says so with the folder's path.
 void revealStoredPath(const std::string& path);
 // A button that runs one of the two actions on `path`.
 QPushButton* openPathButton(const QString& title, const std::string& path, QWidget* parent);

@@ -1,10 +1,11 @@
 #include "Corvak/Persistence/FileRevealer.h"
 
+#include "platform/Desktop/DesktopOpener.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QFileInfo>
 
 namespace Corvak {
@@ -14,7 +15,7 @@ const QString FileRevealer::fileManagerService = QStringLiteral("org.freedesktop
 FileRevealer::FileRevealer(QString service, FolderOpener openFolder)
     : m_service(std::move(service)), m_openFolder(std::move(openFolder)) {
     if (!m_openFolder) {
-        m_openFolder = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
+        m_openFolder = [](const QUrl& folder) { return Desktop::open(folder); };
     }
 }
 

@@ -21,7 +21,7 @@ public:
     static const QString fileManagerService;
 
     // `service` names the bus service to call (tests use their own);
-    // `openFolder` defaults to QDesktopServices::openUrl.
+    // `openFolder` defaults to Desktop::open.
     explicit FileRevealer(QString service = fileManagerService, FolderOpener openFolder = {});
 
     void reveal(const QUrl& file, std::function<void(Outcome)> done = {}) const;

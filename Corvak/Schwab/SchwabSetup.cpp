@@ -72,7 +72,10 @@ QString schwabSetupText(const SchwabSetup& setup) {
                                 .arg(setup.settingsFile));
     }
     sentences << tr("The client secret belongs in the back end's Schwab functions, never in the app.")
-              << tr("Then start Corvak again.");
+              << tr("Then start Corvak again.")
+              // The one way to try every section without an account.
+              << tr("To try every section without a Schwab account, start the demonstration instead: "
+                    "scripts/run --demo.");
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -45,7 +45,8 @@ struct SchwabSetup {
 
 // The description under "Schwab Isn't Set Up": which keys to add, that the
 // settings file or the environment holds them, what the back end needs, and
-// that the client secret stays out of the app. For a complete setup (the
+// that the client secret stays out of the app, then that `scripts/run --demo`
+// shows every section without an account. For a complete setup (the
 // Corvak sign-in has not happened yet), the sentence that it comes first.
 QString schwabSetupText(const SchwabSetup& setup);
 

@@ -7,6 +7,10 @@
 #include "platform/AppInfo/SecureAddress.h"
 
 #include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QObject>
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -54,6 +58,17 @@ const ThemeGeneratorSetup& themeGeneratorSetup() {
 
 void useThemeGeneratorSetup(ThemeGeneratorSetup setup) { installedSetup() = std::move(setup); }
 
+QSize apiKeysWindowSize(const QSize& available) {
+    const QSize wanted(560, 720);
+    if (!available.isValid() || available.isEmpty()) {
+        return wanted;
+    }
+    // Room for the title bar and the frame the window manager adds.
+    constexpr int frameAllowance = 48;
+    return wanted.boundedTo(QSize(available.width() - frameAllowance, available.height() - frameAllowance))
+        .expandedTo(QSize(320, 240));
+}
+
 QWidget* openAPIKeysWindow(QWidget* owner) {
     static QPointer<QDialog> open;
     if (!open) {
@@ -62,8 +77,18 @@ QWidget* openAPIKeysWindow(QWidget* owner) {
         open->setWindowTitle(QObject::tr("API Keys"));
         open->setAttribute(Qt::WA_DeleteOnClose);
         auto* layout = new QVBoxLayout(open);
-        layout->addWidget(new SettingsKit::APIKeysSettingsPage(open));
-        open->resize(560, 520);
+        layout->setContentsMargins(0, 0, 0, 0);
+        // The page is as tall as its rows (well over a laptop's screen), so
+        // the window scrolls it rather than growing to its height.
+        auto* scroll = new QScrollArea(open);
+        scroll->setObjectName(QStringLiteral("apiKeysScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(new SettingsKit::APIKeysSettingsPage(scroll));
+        layout->addWidget(scroll);
+        QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        open->resize(apiKeysWindowSize(screen ? screen->availableGeometry().size() : QSize()));
     }
     open->show();
     open->raise();

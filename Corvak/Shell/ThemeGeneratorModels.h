@@ -18,6 +18,7 @@
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -66,6 +67,9 @@ void useThemeGeneratorSetup(ThemeGeneratorSetup setup);
 // Opens the API keys page over the keyring in a window over `owner`'s
 // window (one at a time: a second call raises the open one).
 QWidget* openAPIKeysWindow(QWidget* owner);
+// That window's size: 560 by 720, smaller where the screen's free area
+// (`available`) leaves less room with the window's frame.
+QSize apiKeysWindowSize(const QSize& available);
 
 // The generator's models for `setup`, their requests going through `network`.
 QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const ThemeGeneratorSetup& setup,

@@ -8,6 +8,7 @@
 #include "Corvak/Updates/FeedUpdater.h"
 
 #include "PeloxComponents/ComponentRegistry/ComponentRegistration.h"
+#include "PeloxComponents/Kit/Themed/Containers/ScrollWheelGuard.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
@@ -16,6 +17,7 @@
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Pages/AboutSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
+#include "SettingsKit/Parts/InAppWebView.h"
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
@@ -26,7 +28,9 @@
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
+#include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -35,9 +39,11 @@
 #include <QSettings>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -137,7 +143,7 @@ TEST_F(SettingsWindowTest, TheConfiguredSupportAddressAndLegalPagesReachTheSetti
         address = sidebar()->detailPage()->findChild<QLabel*>("supportEmail");
         return address != nullptr;
     }));
-    EXPECT_EQ(address->text(), QStringLiteral("help@desk.example.org"));
+    EXPECT_TRUE(address->text().contains(QStringLiteral(">help@desk.example.org<"))) << address->text().toStdString();
     openPage("About");
     EXPECT_TRUE(::Testing::waitUntil([&] {
         return sidebar()->detailPage()->findChild<QWidget*>(QStringLiteral("aboutLink-%1").arg(
@@ -146,6 +152,113 @@ TEST_F(SettingsWindowTest, TheConfiguredSupportAddressAndLegalPagesReachTheSetti
     const auto& configuration = SettingsKit::SettingsConfiguration::shared();
     EXPECT_EQ(configuration.resolvedTermsOfServiceURL(), QUrl(QStringLiteral("https://desk.example.org/terms")));
     EXPECT_EQ(configuration.privacyPolicyURL(), QUrl(QStringLiteral("https://desk.example.org/privacy")));
+}
+
+TEST_F(SettingsWindowTest, TheLegalPagesGiveTheirDocumentThePagesHeight) {
+    mainWindow.reset();
+    CorvakApp::Options options;
+    options.testHost = false;
+    options.backendFactory = {};
+    // Addresses nobody answers: the layout does not wait for the document.
+    options.propertyList = AppInfo::PropertyList(QJsonObject{{"PrivacyPolicyURL", "http://127.0.0.1:9/privacy"},
+                                                             {"TermsOfServiceURL", "http://127.0.0.1:9/terms"}},
+                                                 {});
+    app = std::make_unique<CorvakApp>(std::move(options));
+    mainWindow = std::make_unique<MainWindow>(*app);
+    mainWindow->show();
+    window = SettingsWindow::open(mainWindow.get());
+    // A laptop's screen: the window is 800 wide and about 700 high.
+    window->resize(800, 700);
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Privacy Policy"); }));
+    for (const auto& [title, name] : {std::pair{"Privacy Policy", "privacyPolicyPage"},
+                                      std::pair{"Terms of Service", "termsOfServicePage"}}) {
+        SCOPED_TRACE(title);
+        openPage(QString::fromLatin1(title));
+        auto* detail = sidebar()->detailPage();
+        ASSERT_NE(detail, nullptr);
+        auto* scroll = detail->findChild<QScrollArea*>("settingsDetailScroll");
+        ASSERT_NE(scroll, nullptr);
+        QWidget* document = nullptr;
+        ASSERT_TRUE(::Testing::waitUntil([&] {
+            auto* page = detail->findChild<QWidget*>(QString::fromLatin1(name));
+            document = page ? page->findChild<SettingsKit::InAppWebView*>() : nullptr;
+            return document != nullptr && document->isVisible();
+        }));
+        EXPECT_TRUE(::Testing::waitUntil([&] { return document->height() > scroll->viewport()->height() * 8 / 10; }))
+            << "the document is " << document->height() << " of the page's " << scroll->viewport()->height()
+            << " pixels";
+    }
+}
+
+TEST_F(SettingsWindowTest, TheWheelOverAControlScrollsTheSettingsPageAndLeavesTheValue) {
+    PeloxComponents::Kit::ScrollWheelGuard::install();
+    window = SettingsWindow::open(mainWindow.get());
+    window->resize(800, 420);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Display"); }));
+    // Every page with a combo box or a slider (not a scroll bar) on it.
+    int turned = 0;
+    for (const auto& title : sidebarPages()) {
+        openPage(title);
+        auto* detail = sidebar()->detailPage();
+        ASSERT_NE(detail, nullptr);
+        QCoreApplication::processEvents();
+        QWidget* control = nullptr;
+        for (auto* candidate : detail->findChildren<QWidget*>()) {
+            const bool guarded = qobject_cast<QComboBox*>(candidate) ||
+                                 (qobject_cast<QAbstractSlider*>(candidate) && !qobject_cast<QScrollBar*>(candidate));
+            if (guarded && candidate->isVisibleTo(detail) && candidate->isEnabled()) {
+                control = candidate;
+                break;
+            }
+        }
+        if (control == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(title.toStdString() + ": " + control->metaObject()->className() + " " +
+                     control->objectName().toStdString());
+        auto* page = detail->findChild<QScrollArea*>("settingsDetailScroll");
+        ASSERT_NE(page, nullptr);
+        // The control in view, with room below it to scroll into.
+        page->verticalScrollBar()->setValue(0);
+        page->ensureWidgetVisible(control, 0, 0);
+        QCoreApplication::processEvents();
+        QList<QScrollBar*> bars;
+        for (QWidget* up = control->parentWidget(); up != nullptr && up != window; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up);
+                area && area->verticalScrollBar()->value() < area->verticalScrollBar()->maximum()) {
+                bars.append(area->verticalScrollBar());
+            }
+        }
+        if (bars.isEmpty()) {
+            continue; // the page fits the window
+        }
+        QList<int> before;
+        for (auto* bar : bars) {
+            before.append(bar->value());
+        }
+        window->setFocus();
+        control->clearFocus();
+        const auto value = [&] {
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                return combo->currentIndex();
+            }
+            return qobject_cast<QAbstractSlider*>(control)->value();
+        };
+        const int shown = value();
+        const QPointF local = QRectF(control->rect()).center();
+        QWheelEvent wheel(local, control->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &wheel);
+        EXPECT_EQ(value(), shown);
+        bool moved = false;
+        for (int i = 0; i < bars.size(); ++i) {
+            moved = moved || bars[i]->value() > before[i];
+        }
+        EXPECT_TRUE(moved) << "the page did not move";
+        ++turned;
+    }
+    EXPECT_GT(turned, 0) << "no settings page had a control to turn the wheel over";
 }
 
 TEST_F(SettingsWindowTest, EverySettingsPageAndEveryDeveloperSurfaceOpensFromTheWindow) {

@@ -240,8 +240,11 @@ AppConfig::AppConfig(const AppInfo::PropertyList& list) {
     faceIDUsageDescription =
         read.text("NSFaceIDUsageDescription", QStringLiteral("This app uses Face ID to securely authenticate you."));
     supportEmail = read.text("SUPPORT_EMAIL", QStringLiteral("support@corvak.app"));
-    privacyPolicyURL = read.text("PRIVACY_POLICY_URL", QStringLiteral("https://www.debian.org/legal/privacy"));
-    termsOfServiceURL = read.text("TERMS_OF_SERVICE_URL", QStringLiteral("https://www.debian.org/legal/"));
+    // One key per page for the whole app: the sign-in screens' links and the
+    // Settings pages show the same documents (the demonstration points both
+    // at its own copies). An empty value counts as missing.
+    privacyPolicyURL = read.text("PrivacyPolicyURL", QStringLiteral("https://corvak.app/legal/privacy"));
+    termsOfServiceURL = read.text("TermsOfServiceURL", QStringLiteral("https://corvak.app/legal/terms"));
     appVersion = read.text("APP_VERSION", read.text("CFBundleShortVersionString", QStringLiteral("1.0.0")));
     buildNumber = read.text("APP_BUILD", read.text("CFBundleVersion", QStringLiteral("1")));
     googleClientId = read.text("GIDClientID", QString());
@@ -251,6 +254,15 @@ AppConfig::AppConfig(const AppInfo::PropertyList& list) {
     googleScopeHost = read.text("GOOGLE_SCOPE_HOST", QStringLiteral("https://www.googleapis.com"));
     supabaseKeyDocumentationURL =
         read.text("SUPABASE_KEY_DOCUMENTATION_URL", QStringLiteral("https://supabase.com/docs/guides/api/api-keys"));
+}
+
+std::optional<QUrl> AppConfig::legalPageURL(const QString& setting) {
+    const QUrl url(setting.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) || url.host().isEmpty()) {
+        return std::nullopt;
+    }
+    return url;
 }
 
 const AppConfig& AppConfig::shared() {

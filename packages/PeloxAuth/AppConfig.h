@@ -20,6 +20,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace AppInfo {
 class PropertyList;
 }
@@ -81,6 +83,10 @@ public:
 
     explicit AppConfig(const AppInfo::PropertyList& list);
 
+    // A legal page's setting as an address a browser can open (http or https
+    // with a host); none otherwise, and the link then does nothing.
+    static std::optional<QUrl> legalPageURL(const QString& setting);
+
     // The configuration of the running application, from PropertyList::main().
     static const AppConfig& shared();
 
@@ -112,7 +118,11 @@ public:
     bool biometricAuthEnabled = false;
     QString cameraUsageDescription, photoLibraryUsageDescription, faceIDUsageDescription;
     QList<OnboardingSlide> onboardingSlides;
-    QString supportEmail, privacyPolicyURL, termsOfServiceURL;
+    QString supportEmail;
+    // The app's own legal pages, read from the keys the app's property list
+    // names them by ("PrivacyPolicyURL", "TermsOfServiceURL"), so every
+    // sign-in screen links to the pages Settings shows.
+    QString privacyPolicyURL, termsOfServiceURL;
     QString appVersion, buildNumber;
     // The Google OAuth client of the desktop sign-in ("GIDClientID") and the
     // hosts of Google's endpoints; the client secret lives in the keychain.

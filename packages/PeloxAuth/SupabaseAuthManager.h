@@ -54,6 +54,7 @@ public:
     ~SupabaseAuthManager() override;
 
     Backend::BackendClient& client() const { return *m_client; }
+    const AppConfig& config() const { return m_config; }
 
     // Published state.
     bool isAuthenticated() const override { return m_isAuthenticated; }

@@ -1,6 +1,7 @@
 #include "PeloxAuthScreens/AuthComponents.h"
 
 #include "PeloxAuthScreens/AuthComponentLook.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/MotionAware.h"
@@ -244,8 +245,12 @@ void ModernPrimaryButton::paintEvent(QPaintEvent*) {
     m_press->apply(painter, area);
     QPainterPath shape;
     shape.addRoundedRect(area, buttonRadius, buttonRadius);
-    // The white title reads at 4.5:1: a brand too light for it is darkened.
-    painter.fillPath(shape, PeloxDesignSystem::darkenedBehind(resolved.color(ColorRole::brandPrimary), Qt::white, 4.5));
+    // The white title reads at 4.5:1: a brand too light for it is darkened,
+    // and a dimmed face fades towards the page without letting it through.
+    const auto face = PeloxComponents::readableButtonFace(
+        PeloxDesignSystem::darkenedBehind(resolved.color(ColorRole::brandPrimary), Qt::white, 4.5), Qt::white,
+        resolved.color(ColorRole::primaryBackground), m_dimmed ? 0.6 : 1.0);
+    painter.fillPath(shape, face.fill);
     if (hasFocus()) {
         QPen focus(resolved.color(ColorRole::primaryText));
         focus.setWidthF(2);
@@ -254,11 +259,18 @@ void ModernPrimaryButton::paintEvent(QPaintEvent*) {
     if (m_isLoading) {
         const double side = 20 * 0.85;
         m_spinner->paint(painter, QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side),
-                         Qt::white);
+                         face.title);
         return;
     }
-    paintLabel(painter, area, text(), authFont(18, FontWeight::semibold), std::nullopt, 0, Qt::white,
+    paintLabel(painter, area, text(), authFont(18, FontWeight::semibold), std::nullopt, 0, face.title,
                devicePixelRatioF());
+}
+
+void ModernPrimaryButton::setDimmed(bool dimmed) {
+    if (dimmed != m_dimmed) {
+        m_dimmed = dimmed;
+        update();
+    }
 }
 
 ModernSecondaryButton::ModernSecondaryButton(QString title, std::optional<QString> icon, QWidget* parent)

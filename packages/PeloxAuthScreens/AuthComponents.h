@@ -105,6 +105,10 @@ public:
     void setLoading(bool loading);
     // Whether the caller allows the action now (the loading state is added).
     void setActionEnabled(bool enabled);
+    // Dimmed, the face fades to 60 % towards the page (opaque) and the title
+    // still reads on it at 4.5 to 1.
+    bool isDimmed() const { return m_dimmed; }
+    void setDimmed(bool dimmed);
     double pressScale() const { return m_press->scale(); }
 
     QSize sizeHint() const override;
@@ -118,6 +122,7 @@ private:
 
     bool m_isLoading = false;
     bool m_actionEnabled = true;
+    bool m_dimmed = false;
     PressFeedback* m_press;
     AuthSpinner* m_spinner;
 };

@@ -1,5 +1,6 @@
 #include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/MotionAware.h"
@@ -457,13 +458,15 @@ void PeloxTemplatePrimaryButton::paintEvent(QPaintEvent*) {
     const auto look = state();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (look.isDimmed) {
-        painter.setOpacity(resolved.states().disabledOpacity());
-    }
+    // Dimmed, the face fades towards the page and stays opaque; the title
+    // reads on it at 4.5 to 1 either way.
+    const auto face = PeloxComponents::readableButtonFace(
+        resolved.color(ColorRole::buttonPrimary), resolved.color(ColorRole::onBrandPrimary),
+        resolved.color(ColorRole::primaryBackground), look.isDimmed ? resolved.states().disabledOpacity() : 1.0);
     const double radius = buttonRadius(resolved);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(shape, resolved.color(ColorRole::buttonPrimary));
+    painter.fillPath(shape, face.fill);
     if (hasFocus()) {
         QPen focus(resolved.resolve(resolved.states().focusRingColor()));
         focus.setWidthF(resolved.states().focusRingWidth());
@@ -471,7 +474,7 @@ void PeloxTemplatePrimaryButton::paintEvent(QPaintEvent*) {
     }
     QFont font = resolved.font(FontRole::bodyEmphasized);
     paintButtonLabel(painter, rect(), text(), font, m_systemImage, iconSmall(resolved),
-                     resolved.layout().spacingSmall(), resolved.color(ColorRole::onBrandPrimary), devicePixelRatioF(),
+                     resolved.layout().spacingSmall(), face.title, devicePixelRatioF(),
                      look.showsProgress ? m_spinner : nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "PeloxAuth/SocialAuthService.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuthScreens/AuthComponents.h"
+#include "platform/Desktop/DesktopOpener.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QGraphicsOpacityEffect>
@@ -151,8 +152,6 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     m_signIn = new ModernPrimaryButton(tr("Sign In"), m_form);
     m_signIn->setObjectName(QStringLiteral("auth.signIn"));
     m_signIn->setDefault(true);
-    m_signInDimming = new QGraphicsOpacityEffect(m_signIn);
-    m_signIn->setGraphicsEffect(m_signInDimming);
     form->addWidget(m_signIn);
     connect(m_signIn, &QPushButton::clicked, this, &SignInView::signIn);
     connect(emailField, &ModernAuthTextField::returnPressed, m_signIn, &QPushButton::click);
@@ -204,7 +203,8 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     outer->addWidget(m_body, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     outer->addSpacing(40);
-    m_footer = new AuthFooter({}, {}, this);
+    m_footer = new AuthFooter([this] { openLegalPage(m_auth.config().privacyPolicyURL); },
+                              [this] { openLegalPage(m_auth.config().termsOfServiceURL); }, this);
     outer->addWidget(m_footer);
 
     // Header and form rise 20 points while they fade in; the footer only fades.
@@ -236,6 +236,12 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
 }
 
 SignInView::~SignInView() = default;
+
+void SignInView::openLegalPage(const QString& setting) {
+    if (const auto url = AppConfig::legalPageURL(setting)) {
+        Desktop::openOrOffer(*url, Desktop::pageNotOpened(url->toString()), this);
+    }
+}
 
 SocialAuthService* SignInView::socialAuth() {
     if (!m_socialAuth && m_makeSocialAuth) {
@@ -340,7 +346,7 @@ void SignInView::refresh() {
     const bool filled = !m_email->text().isEmpty() && !m_password->text().isEmpty();
     m_signIn->setLoading(m_isLoading);
     m_signIn->setActionEnabled(filled);
-    m_signInDimming->setOpacity(filled ? 1.0 : 0.6);
+    m_signIn->setDimmed(!filled);
     emit stateChanged();
 }
 

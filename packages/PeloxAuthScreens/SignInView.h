@@ -11,7 +11,8 @@
 //
 // The screen is built from the auth package's controls: the header with its
 // symbol, the rounded fields, the brand-coloured button (dimmed to 60 % while
-// a field is empty), the "or" divider and the privacy and terms footer. Header
+// a field is empty), the "or" divider and the privacy and terms footer, which
+// opens the app's own legal pages (the ones Settings shows). Header
 // and form rise 20 points while they fade in, shortly after the screen is
 // first shown. Main thread.
 #pragma once
@@ -80,6 +81,9 @@ signals:
 
 private:
     void setError(const QString& message);
+    // The footer's links: the app's privacy and terms pages in the browser,
+    // or their address to copy where no browser takes it.
+    void openLegalPage(const QString& setting);
     void refresh();
     SocialAuthService* socialAuth();
     // Runs one provider's sign-in on the social task; `ended` opens when it
@@ -105,7 +109,6 @@ private:
     QLineEdit* m_password;
     PeloxComponents::Kit::MessageView* m_error;
     class ModernPrimaryButton* m_signIn;
-    QGraphicsOpacityEffect* m_signInDimming;
     Concurrency::TaskOwner m_task;
     Concurrency::TaskOwner m_socialTask;
 };

@@ -1,5 +1,6 @@
 #include "PeloxAuthWelcome/WelcomeControls.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxDesignSystem/MotionAware.h"
@@ -223,7 +224,9 @@ WelcomeButtonStyle WelcomeButtonStyle::email() {
     style.symbol = "envelope.fill"_symbol;
     style.symbolSize = 16;
     style.label = Qt::white;
-    style.fill = whiteAt(0.2);
+    // Dark glass: a white wash over the mid-tone backdrop left the white
+    // title under 4.5 to 1; a quarter of black keeps it above.
+    style.fill = QColor::fromRgbF(0, 0, 0, 0.25f);
     style.outline = whiteAt(0.3);
     return style;
 }
@@ -246,12 +249,15 @@ QColor WelcomeButtonStyle::googleTextColor() {
     return QColor::fromRgbF(0.18f, 0.18f, 0.22f, 1.0f);
 }
 
-QColor welcomeSubmitFill(const QColor& brand, bool formValid) {
+QColor welcomeSubmitFill(const QColor& brand, const QColor& window, const QColor& label, bool formValid) {
     QColor fill = brand;
     if (!formValid) {
-        fill.setAlphaF(brand.alphaF() * 0.4f);
+        const double t = 0.4;
+        fill = QColor::fromRgbF(static_cast<float>(window.redF() + (brand.redF() - window.redF()) * t),
+                                static_cast<float>(window.greenF() + (brand.greenF() - window.greenF()) * t),
+                                static_cast<float>(window.blueF() + (brand.blueF() - window.blueF()) * t));
     }
-    return fill;
+    return fill.alpha() == 255 ? PeloxComponents::readableFillUnder(fill, label) : fill;
 }
 
 WelcomeCapsuleButton::WelcomeCapsuleButton(const QString& title, WelcomeButtonStyle style, QWidget* parent)
@@ -286,7 +292,9 @@ void WelcomeCapsuleButton::refreshEnabled() {
 
 QColor WelcomeCapsuleButton::currentFill() const {
     if (m_style.brandFill) {
-        return welcomeSubmitFill(theme().color(PeloxComponents::ColorRole::brandPrimary), m_formValid);
+        return welcomeSubmitFill(theme().color(PeloxComponents::ColorRole::brandPrimary),
+                                 theme().color(PeloxComponents::ColorRole::primaryBackground), m_style.label,
+                                 m_formValid);
     }
     return m_style.fill;
 }

@@ -132,9 +132,13 @@ struct WelcomeButtonStyle {
     static QColor googleTextColor();
 };
 
-// The fill of a submit button: the brand colour, at 0.4 while its form is not
-// ready to send. Loading does not change it.
-QColor welcomeSubmitFill(const QColor& brand, bool formValid);
+// The fill of a submit button under its `label`: the brand colour, and while
+// its form is not ready to send the brand two fifths of the way from the
+// `window` colour (opaque, so the backdrop behind it cannot wash it out).
+// Either is then moved only as far as it takes for the label to read at 4.5
+// to 1: a dimmed button is still the screen's action and must read as one.
+// Loading does not change it.
+QColor welcomeSubmitFill(const QColor& brand, const QColor& window, const QColor& label, bool formValid);
 
 class WelcomeCapsuleButton : public PeloxComponents::Themed<QAbstractButton> {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "PeloxDesignSystem/MotionAware.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -124,7 +125,10 @@ BrandButtonLook brandButtonLook(const BrandButtonTreatment& t, const BrandButton
     if (ovalyn && !c.enabled) {
         look.fill = theme.fill;
     } else if (t.emphasis != BrandButtonEmphasis::secondary) {
-        look.fill = tint;
+        // A filled button's title reads at 4.5 to 1 (WCAG AA for text): a
+        // light accent (the system blue, a dark theme's brand) darkens as
+        // little as it takes under a white title.
+        look.fill = tint.alpha() == 255 ? PeloxComponents::readableFillUnder(tint, look.text) : tint;
     } else if (theme.secondaryUsesMaterial && !c.reduceTransparency) {
         look.fill = theme.cardBackground;
         look.fill.setAlphaF(look.fill.alphaF() * 0.72);

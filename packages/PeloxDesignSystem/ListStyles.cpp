@@ -5,6 +5,7 @@
 #include "PeloxDesignSystem/MotionAware.h"
 #include "PeloxDesignSystem/StyleShapes.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 
@@ -102,7 +103,11 @@ void BrandListAccessoryButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? m_opacity : disabledButtonOpacity);
     const QRectF frame(rect());
-    painter.fillPath(capsuleShape(frame), m_selected ? theme.accent : theme.fill);
+    // Selected, the accent darkens as little as it takes for its title to
+    // read at 4.5 to 1.
+    const QColor accent =
+        theme.accent.alpha() == 255 ? PeloxComponents::readableFillUnder(theme.accent, theme.onAccent) : theme.accent;
+    painter.fillPath(capsuleShape(frame), m_selected ? accent : theme.fill);
     // The border is always drawn so that switching contrast never changes
     // anything but its colour; it is clear without increased contrast.
     const QColor border =

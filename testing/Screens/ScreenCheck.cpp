@@ -1,5 +1,7 @@
 #include "testing/Screens/ScreenCheck.h"
 
+#include "testing/Screens/ButtonContrast.h"
+
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "testing/Screens/PaintedText.h"
 
@@ -9,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -545,6 +549,51 @@ std::vector<Finding> check(QWidget* root) {
             if (const auto problem = formatProblem(text)) {
                 findings.push_back({path, text, *problem});
             }
+        }
+    }
+    auto contrast = checkContrast(root);
+    findings.insert(findings.end(), contrast.begin(), contrast.end());
+    return findings;
+}
+
+std::vector<Finding> checkContrast(QWidget* root) {
+    std::vector<Finding> findings;
+    // The screen as drawn, once, when it has a button to read.
+    std::optional<QImage> drawn;
+    for (auto* button : root->findChildren<QAbstractButton*>()) {
+        const QString text = withoutMnemonics(button->text());
+        if (text.isEmpty() || !button->isVisible() || button->width() <= 0) {
+            continue;
+        }
+        if (!drawn) {
+            // At twice the size a small title's stems cover whole pixels in
+            // its own colour, which the measure reads; at the screen's own
+            // size a thin one shows only blends and reads lighter than it is.
+            QPixmap pixels(root->size() * 2);
+            pixels.setDevicePixelRatio(2);
+            pixels.fill(Qt::transparent);
+            root->render(&pixels);
+            drawn = pixels.toImage().convertToFormat(QImage::Format_RGB32);
+            drawn->setDevicePixelRatio(2);
+        }
+        const qreal scale = drawn->devicePixelRatio();
+        const QRect area(button->mapTo(root, QPoint(0, 0)), button->size());
+        const auto reading = measureButtonContrast(
+            *drawn, QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize()));
+        // A grey disabled button is exempt, as WCAG exempts inactive
+        // controls; a primary one dimmed while its form is incomplete keeps
+        // its colour and is still read as the screen's action.
+        if (!reading || !(isPrimaryReading(*reading) || isDestructiveReading(*reading))) {
+            continue;
+        }
+        const bool measured = button->isEnabled() || isPrimaryReading(*reading);
+        if (measured && reading->ratio < minimumTextContrast) {
+            findings.push_back({pathOf(button, root), text,
+                                QStringLiteral("text contrast %1 : 1 (%2 on %3), under %4 : 1")
+                                    .arg(reading->ratio, 0, 'f', 2)
+                                    .arg(reading->text.name(QColor::HexRgb).toUpper(),
+                                         reading->fill.name(QColor::HexRgb).toUpper())
+                                    .arg(minimumTextContrast, 0, 'f', 1)});
         }
     }
     return findings;

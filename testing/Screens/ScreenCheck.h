@@ -22,6 +22,12 @@
 //   documents) are read for their figures only, and what the user types
 //   into an editor not at all.
 //
+// - a primary button (a coloured fill) or a destructive one (red text or a
+//   red fill) whose text reads under 4.5 : 1 against its fill, measured on
+//   the screen as drawn (ButtonContrast.h), in the light and the dark theme;
+//   a disabled button counts only while its fill is coloured (a primary
+//   button dimmed until its form is complete), a grey one is exempt.
+//
 // Labels, buttons, themed texts and the cells of item views are read from
 // their properties; a label that elides its own text (a long path cut in
 // the middle, with the whole path as its tooltip) fits by what it shows.
@@ -63,5 +69,8 @@ const std::vector<AllowedPattern>& allowedPatterns();
 
 // Everything wrong with the visible widgets under `root`.
 std::vector<Finding> check(QWidget* root);
+// Only the buttons' text contrast (part of check()): what the dark theme's
+// pass reads, where texts and figures are the light pass's.
+std::vector<Finding> checkContrast(QWidget* root);
 
 } // namespace Screens::ScreenCheck

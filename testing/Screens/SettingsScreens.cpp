@@ -27,7 +27,8 @@
 #include "SettingsKit/ProfilePages/HelpRateSharePages.h"
 #include "SettingsKit/ProfilePages/ProfileEditorPage.h"
 #include "SettingsKit/ProfilePages/ProfileSettingsPage.h"
-#include "SettingsKit/Parts/SupportAddressDialog.h"
+#include "SettingsKit/Parts/SupportMail.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
 #include "SettingsKit/Parts/ProfileHeaderEnvironment.h"
 #include "SettingsKit/Parts/ProfileState.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
@@ -319,7 +320,8 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         if (configured) {
             // Contact Support where no mail program is set up: the address to copy.
             screens.add(QStringLiteral("settings-support-address"), QSize(460, 180), [](ScreenFixture& f) {
-                auto dialog = std::make_unique<SettingsKit::SupportAddressDialog>(QStringLiteral("support@corvak.invalid"));
+                auto dialog = std::make_unique<Desktop::AddressFallbackDialog>(
+                    SettingsKit::supportAddressFallback(QStringLiteral("support@corvak.invalid")));
                 dialog->setAttribute(Qt::WA_DeleteOnClose, false);
                 dialog->show();
                 f.settle(100ms);

@@ -32,8 +32,8 @@ const PeloxAuth::AppConfig& welcomeConfig() {
                     {"SUPABASE_AUTH_APPLE_ENABLED", true},
                     {"SUPABASE_AUTH_GOOGLE_ENABLED", true},
                     {"ENABLE_EMAIL_VERIFICATION", true},
-                    {"PRIVACY_POLICY_URL", "https://corvak.example/privacy"},
-                    {"TERMS_OF_SERVICE_URL", "https://corvak.example/terms"}},
+                    {"PrivacyPolicyURL", "https://corvak.example/privacy"},
+                    {"TermsOfServiceURL", "https://corvak.example/terms"}},
         {}));
     return config;
 }

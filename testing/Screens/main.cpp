@@ -5,7 +5,9 @@
 //   corvak-screens [--output DIR] [--list] [--check] [--shard K/N] [PATTERN...]
 //
 // With --check it draws nothing: it builds each screen in the light theme and
-// prints what the screen check finds (ScreenCheck.h), one line each, and
+// prints what the screen check finds (ScreenCheck.h), then builds it in the
+// dark theme and reads its buttons' text contrast again (those findings name
+// the screen "<screen>-dark"), one line each, and
 // exits 1 when it found anything. --shard K/N takes every N-th screen from
 // the K-th on (K from 1), so N processes share the screens.
 // DIR defaults to "build/screens"; PATTERNs ("main-*", "settings") narrow the
@@ -199,6 +201,25 @@ int main(int argc, char* argv[]) {
             noteScreen("closing", screen.name);
             widget.reset();
             fixture.settle(std::chrono::milliseconds(50));
+
+            // The dark theme's colours: only the buttons' contrast differs.
+            themes.setThemeMode(PeloxComponents::ThemeMode::dark);
+            noteScreen("checking", screen.name + QStringLiteral("-dark"));
+            auto dark = screen.build(fixture);
+            dark->resize(screen.size);
+            dark->show();
+            fixture.settle();
+            for (const auto& finding : Screens::ScreenCheck::checkContrast(dark.get())) {
+                std::fprintf(report, "%s-dark: %s: \"%s\": %s\n", qPrintable(screen.name), qPrintable(finding.widget),
+                             qPrintable(QString(finding.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))),
+                             qPrintable(finding.problem));
+                ++found;
+            }
+            std::fflush(report);
+            noteScreen("closing", screen.name + QStringLiteral("-dark"));
+            dark.reset();
+            fixture.settle(std::chrono::milliseconds(50));
+            themes.setThemeMode(PeloxComponents::ThemeMode::light);
         }
         std::fprintf(report, "screen check: %lld screens, %d findings\n", static_cast<long long>(screens.size()), found);
         std::fflush(report);

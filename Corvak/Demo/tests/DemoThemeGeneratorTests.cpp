@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,32 @@ TEST(DemoThemeGenerator, OnlyTheKeyedModelOpensTheAPIKeysPageFromItsError) {
     // A second press raises the same window.
     options[1].openKeys(&owner);
     EXPECT_EQ(owner.findChildren<QWidget*>(QStringLiteral("apiKeysWindow")).size(), 1);
+    // The page's rows are taller than the screen: the window fits the screen
+    // and scrolls them.
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_LE(window->height(), available.height());
+    EXPECT_LE(window->width(), available.width());
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("apiKeysScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget()->objectName(), QStringLiteral("apiKeysSettingsPage"));
+    delete window;
+}
+
+TEST(DemoThemeGenerator, TheAPIKeysWindowFitsTheScreensFreeArea) {
+    const struct {
+        QSize available;
+        QSize expected;
+    } cases[] = {
+        {QSize(1920, 1080), QSize(560, 720)},
+        {QSize(1440, 900), QSize(560, 720)},
+        {QSize(1366, 700), QSize(560, 652)},
+        {QSize(500, 400), QSize(452, 352)},
+        {QSize(), QSize(560, 720)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Corvak::apiKeysWindowSize(c.available), c.expected)
+            << c.available.width() << "x" << c.available.height();
+    }
 }
 
 } // namespace

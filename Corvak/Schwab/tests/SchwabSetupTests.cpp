@@ -62,7 +62,8 @@ TEST(SchwabSetup, TheTextNamesWhatIsMissingAndWhereItGoes) {
         QString text;
     };
     const QString secret = QStringLiteral(
-        "The client secret belongs in the back end's Schwab functions, never in the app. Then start Corvak again.");
+        "The client secret belongs in the back end's Schwab functions, never in the app. Then start Corvak again. "
+        "To try every section without a Schwab account, start the demonstration instead: scripts/run --demo.");
     const Case cases[] = {
         {"missing client id", {true, false, false, settingsFile},
          QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) to ~/.config/Corvak/Info.json, or set it as an "

@@ -4,6 +4,8 @@
 #include "PeloxAdminKit/Users/PermissionAdminWidgets.h"
 #include "PeloxAdminKit/Users/PermissionsAdminService.h"
 
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
@@ -114,7 +116,10 @@ UserPermissionsEditorView::UserPermissionsEditorView(UserContext user, QStringLi
     auto* actionRow = new QHBoxLayout;
     auto* reset = new QPushButton(tr("Reset to Role Defaults"), this);
     reset->setObjectName(QStringLiteral("editorReset"));
-    reset->setStyleSheet(QStringLiteral("QPushButton { color: #ff3b30; }"));
+    // The theme's error colour, readable at 4.5 to 1 on the button's face.
+    const QColor resetTitle = PeloxComponents::readableText(
+        PeloxComponents::resolvedTheme(this).color(ColorRole::error), reset->palette().color(QPalette::Button));
+    reset->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(resetTitle.name()));
     connect(reset, &QPushButton::clicked, this, [this] { resetToRoleDefaults(); });
     actionRow->addWidget(reset);
     actionRow->addStretch(1);

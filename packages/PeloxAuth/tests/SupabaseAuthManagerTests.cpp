@@ -330,6 +330,52 @@ TEST(AppConfig, MailLinksAndOAuthReturnComeBackOnTheAppsOwnSchemeUnlessConfigure
     }
 }
 
+TEST(AppConfig, TheLegalPagesAreTheAppsOwnUnderTheKeysTheAppsPropertyListUses) {
+    struct Case {
+        const char* name;
+        QJsonObject values;
+        const char* privacy;
+        const char* terms;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, "https://corvak.app/legal/privacy", "https://corvak.app/legal/terms"},
+        {"the app's keys",
+         {{"PrivacyPolicyURL", "http://127.0.0.1:8/legal/privacy.html"},
+          {"TermsOfServiceURL", "http://127.0.0.1:8/legal/terms.html"}},
+         "http://127.0.0.1:8/legal/privacy.html",
+         "http://127.0.0.1:8/legal/terms.html"},
+        {"empty values", {{"PrivacyPolicyURL", ""}, {"TermsOfServiceURL", ""}}, "https://corvak.app/legal/privacy",
+         "https://corvak.app/legal/terms"},
+        // A second spelling would let the sign-in and Settings show different pages.
+        {"another spelling",
+         {{"PRIVACY_POLICY_URL", "https://elsewhere.example/privacy"},
+          {"TERMS_OF_SERVICE_URL", "https://elsewhere.example/terms"}},
+         "https://corvak.app/legal/privacy",
+         "https://corvak.app/legal/terms"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const auto config = configFrom(sample.values);
+        EXPECT_EQ(config.privacyPolicyURL, QString::fromLatin1(sample.privacy));
+        EXPECT_EQ(config.termsOfServiceURL, QString::fromLatin1(sample.terms));
+    }
+}
+
+TEST(AppConfig, OnlyABrowsersAddressIsALegalPage) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://corvak.app/legal/privacy", true},
+        {" http://127.0.0.1:8/legal/terms.html ", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"corvak.app/legal", false},
+        {"", false},
+    };
+    for (const auto& [setting, openable] : cases) {
+        EXPECT_EQ(PeloxAuth::AppConfig::legalPageURL(QString::fromLatin1(setting)).has_value(), openable) << setting;
+    }
+}
+
 TEST(SupabaseHelper, BuildsAClientWithItsDefaultsAndRefusesUnusableAddressesAndSecretKeys) {
     struct Case {
         QString url;

@@ -52,7 +52,7 @@ class SplitAuthTest : public AuthTest {
 protected:
     void SetUp() override {
         AuthTest::SetUp();
-        settings.insert(QStringLiteral("PRIVACY_POLICY_URL"), QStringLiteral("https://example.com/privacy"));
+        settings.insert(QStringLiteral("PrivacyPolicyURL"), QStringLiteral("https://example.com/privacy"));
     }
 
     // The view over a session owner made from the settings as they are now.
@@ -438,7 +438,7 @@ TEST(LegalAddresses, OnlyWebAddressesWithAHostOpen) {
 }
 
 TEST_F(SplitAuthTest, TheLegalLinksOpenTheirConfiguredPagesAndNothingElse) {
-    settings.insert(QStringLiteral("TERMS_OF_SERVICE_URL"), QStringLiteral("file:///etc/passwd"));
+    settings.insert(QStringLiteral("TermsOfServiceURL"), QStringLiteral("file:///etc/passwd"));
     auto view = makeView();
     click(*view, "split.legal.privacy");
     click(*view, "split.legal.terms");

@@ -14,6 +14,8 @@
 #include "PeloxAuthScreens/SignUpView.h"
 #include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
 #include "PeloxComponents/Kit/Feedback/MessageView.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QBuffer>
@@ -138,6 +140,33 @@ TEST_F(AuthScreensTest, SignInRowsFollowTheCallerActionsAndSocialSwitches) {
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.forgotPassword")), nullptr);
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.switchToSignUp")), nullptr);
     EXPECT_EQ(bare.findChild<QAbstractButton*>(QStringLiteral("auth.social.google")), nullptr);
+}
+
+TEST_F(AuthScreensTest, TheFooterLinksOpenTheAppsLegalPagesOrOfferTheAddressToCopy) {
+    settings.insert(QStringLiteral("PrivacyPolicyURL"), QStringLiteral("http://127.0.0.1:8/legal/privacy.html"));
+    settings.insert(QStringLiteral("TermsOfServiceURL"), QStringLiteral("http://127.0.0.1:8/legal/terms.html"));
+    manager.reset();
+    config = std::make_unique<AppConfig>(configFrom(settings));
+    makeManager();
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser takes the page" : "no browser");
+        QList<QUrl> opened;
+        Desktop::OpenerOverride opener([&](const QUrl& url) {
+            opened.append(url);
+            return browser;
+        });
+        SignInView view(*manager, {});
+        click(view, "auth.privacy");
+        click(view, "auth.terms");
+        EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8/legal/privacy.html")),
+                                       QUrl(QStringLiteral("http://127.0.0.1:8/legal/terms.html"))}));
+        const auto dialogs = view.findChildren<Desktop::AddressFallbackDialog*>();
+        ASSERT_EQ(dialogs.size(), browser ? 0 : 2);
+        if (!browser) {
+            EXPECT_EQ(dialogs[0]->text(), QStringLiteral("http://127.0.0.1:8/legal/privacy.html"));
+        }
+        qDeleteAll(dialogs);
+    }
 }
 
 TEST_F(AuthScreensTest, TheScreenOwnsItsSocialButtonsViewModels) {

@@ -3,6 +3,7 @@
 // sent, what a finished sign-up leads to, which failures mean an unconfirmed
 // address, which legal addresses may be opened, and the controls' tones.
 #include "PeloxAuth/AppConfig.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxAuth/AuthError.h"
 #include "PeloxAuth/tests/AuthFixture.h"
 #include "PeloxAuthWelcome/WelcomeControls.h"
@@ -229,7 +230,7 @@ TEST(WelcomeControls, ButtonStylesFollowTheirProvider) {
     const Case cases[] = {
         {"apple", WelcomeButtonStyle::apple(), Qt::black, Qt::white, false},
         {"google", WelcomeButtonStyle::google(), QColor::fromRgbF(0.18f, 0.18f, 0.22f), Qt::white, false},
-        {"email", WelcomeButtonStyle::email(), Qt::white, whiteAt(0.2), true},
+        {"email", WelcomeButtonStyle::email(), Qt::white, QColor::fromRgbF(0, 0, 0, 0.25f), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.style.label, c.label) << c.name;
@@ -239,11 +240,28 @@ TEST(WelcomeControls, ButtonStylesFollowTheirProvider) {
     EXPECT_EQ(WelcomeButtonStyle::google(Qt::red).label, QColor(Qt::red)) << "the label colour can be given";
 }
 
-TEST(WelcomeControls, TheSubmitFillDimsOnlyForAnIncompleteForm) {
-    const QColor brand(10, 120, 240);
-    EXPECT_EQ(welcomeSubmitFill(brand, true), brand);
-    EXPECT_NEAR(welcomeSubmitFill(brand, false).alphaF(), 0.4, 0.01);
-    EXPECT_EQ(welcomeSubmitFill(brand, false).rgb(), brand.rgb());
+TEST(WelcomeControls, TheSubmitFillDimsForAnIncompleteFormAndItsTitleReadsEitherWay) {
+    struct Case {
+        const char* name;
+        QColor brand;
+        QColor window;
+    };
+    const Case cases[] = {
+        {"light theme", QColor("#2E3D61"), QColor("#F2F2F7")},
+        {"dark theme", QColor("#8EA6DB"), QColor("#1C1C1E")},
+        {"a bright brand", QColor(10, 120, 240), QColor("#FFFFFF")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor ready = welcomeSubmitFill(c.brand, c.window, Qt::white, true);
+        const QColor dimmed = welcomeSubmitFill(c.brand, c.window, Qt::white, false);
+        EXPECT_GE(PeloxComponents::contrastRatio(Qt::white, ready), 4.5);
+        EXPECT_GE(PeloxComponents::contrastRatio(Qt::white, dimmed), 4.5);
+        EXPECT_EQ(dimmed.alpha(), 255) << "the backdrop never shows through";
+        EXPECT_NE(dimmed.rgb(), ready.rgb()) << "an incomplete form looks it";
+    }
+    // A brand that reads already is the fill as it stands.
+    EXPECT_EQ(welcomeSubmitFill(QColor("#2E3D61"), QColor("#F2F2F7"), Qt::white, true), QColor("#2E3D61"));
 }
 
 } // namespace

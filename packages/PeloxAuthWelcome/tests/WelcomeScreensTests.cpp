@@ -234,8 +234,8 @@ TEST_F(WelcomeTest, CompactSignUpOutcomesFollowTheSessionAndTheVerificationSwitc
 }
 
 TEST_F(WelcomeTest, LegalLinksOpenOnlyWebAddresses) {
-    auto view = makeWelcome({{"PRIVACY_POLICY_URL", "https://example.com/privacy"},
-                             {"TERMS_OF_SERVICE_URL", "file:///etc/passwd"}});
+    auto view = makeWelcome({{"PrivacyPolicyURL", "https://example.com/privacy"},
+                             {"TermsOfServiceURL", "file:///etc/passwd"}});
     click(*view, "welcome.privacy");
     click(*view, "welcome.terms");
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://example.com/privacy")});

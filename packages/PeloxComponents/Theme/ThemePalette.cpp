@@ -65,6 +65,45 @@ QColor readableFill(const QColor& fill, const QColor& text, const QColor& window
     return start;
 }
 
+namespace {
+
+// `moving` in steps of 2 % towards white or black (whichever reads better
+// against `fixed`) until the pair reads at `ratio`.
+QColor movedUntilReadable(const QColor& moving, const QColor& fixed, double ratio) {
+    const QColor start = QColor::fromRgbF(moving.redF(), moving.greenF(), moving.blueF());
+    if (contrastRatio(start, fixed) >= ratio) {
+        return start;
+    }
+    const QColor target = contrastRatio(Qt::white, fixed) >= contrastRatio(Qt::black, fixed) ? QColor(Qt::white)
+                                                                                              : QColor(Qt::black);
+    for (int step = 1; step <= 50; ++step) {
+        const QColor candidate = mixed(start, target, step / 50.0);
+        if (contrastRatio(candidate, fixed) >= ratio) {
+            return candidate;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+QColor readableText(const QColor& text, const QColor& fill, double ratio) {
+    return movedUntilReadable(text, fill, ratio);
+}
+
+QColor readableFillUnder(const QColor& fill, const QColor& text, double ratio) {
+    return movedUntilReadable(fill, text, ratio);
+}
+
+ButtonFace readableButtonFace(const QColor& fill, const QColor& title, const QColor& window, double opacity) {
+    QColor base = window;
+    base.setAlpha(255);
+    QColor faded = fill;
+    faded.setAlphaF(std::clamp(fill.alphaF() * opacity, 0.0, 1.0));
+    const QColor face = over(faded, base);
+    return {face, readableText(over(title, face), face)};
+}
+
 QColor buttonFill(const ResolvedTheme& theme) {
     return readableFill(theme.color(ColorRole::buttonSecondary), theme.color(ColorRole::primaryText),
                         theme.color(ColorRole::primaryBackground));

@@ -35,4 +35,25 @@ QColor readableFill(const QColor& fill, const QColor& text, const QColor& window
 // WCAG 2 contrast ratio of two colours, each taken as opaque.
 double contrastRatio(const QColor& a, const QColor& b);
 
+// The least change that makes a button's text read at `ratio` (4.5 to 1, the
+// WCAG AA figure for text under 18 points), both colours opaque:
+// readableText moves the text away from the fill (towards white on a dark
+// fill, towards black on a light one), for a coloured label such as a
+// destructive button's red; readableFillUnder moves the fill away from the
+// text, for a brand fill under white. Colours that already read stay as they
+// are.
+QColor readableText(const QColor& text, const QColor& fill, double ratio = 4.5);
+QColor readableFillUnder(const QColor& fill, const QColor& text, double ratio = 4.5);
+
+// A primary button's face and title: its fill laid at `opacity` over the
+// window, opaque (a dimmed button fades towards the window instead of
+// letting its backdrop through), and its title moved as little as it takes
+// to read on that face at 4.5 to 1. A dimmed primary button is still read as
+// the screen's action, so its title must read too.
+struct ButtonFace {
+    QColor fill;
+    QColor title;
+};
+ButtonFace readableButtonFace(const QColor& fill, const QColor& title, const QColor& window, double opacity = 1.0);
+
 } // namespace PeloxComponents

@@ -20,6 +20,24 @@ QPainterPath roundedRect(const QRectF& rect, double radius) {
     return path;
 }
 
+// A default button's face, opaque over the window: the primary fill, and
+// while the button is disabled that fill faded towards the window as far as
+// the theme's disabled opacity fades it. Its title then reads on it at 4.5
+// to 1 either way, as the screen check asks of every primary button.
+ButtonFace defaultButton(const ResolvedTheme& theme, bool enabled) {
+    return readableButtonFace(theme.color(ColorRole::buttonPrimary), theme.color(ColorRole::onButtonPrimary),
+                              theme.color(ColorRole::primaryBackground),
+                              enabled ? 1.0 : theme.states().disabledOpacity());
+}
+
+QColor defaultButtonFace(const ResolvedTheme& theme, bool enabled) {
+    return defaultButton(theme, enabled).fill;
+}
+
+QColor defaultButtonTitle(const ResolvedTheme& theme, bool enabled) {
+    return defaultButton(theme, enabled).title;
+}
+
 } // namespace
 
 ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -102,13 +120,15 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
         const ResolvedTheme& theme = resolvedTheme(widget);
         const bool isDefault = button->features & QStyleOptionButton::DefaultButton;
         if (element == CE_PushButtonBevel) {
-            QColor fill = isDefault ? theme.color(ColorRole::buttonPrimary) : buttonFill(theme);
+            const bool enabled = option->state & State_Enabled;
+            QColor fill = isDefault ? defaultButtonFace(theme, enabled) : buttonFill(theme);
             if (option->state & State_Sunken) {
                 fill = fill.darker(115);
             }
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
-            if (!(option->state & State_Enabled)) {
+            // A default button's face is faded already, and stays opaque.
+            if (!enabled && !isDefault) {
                 painter->setOpacity(theme.states().disabledOpacity());
             }
             const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -123,8 +143,12 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
         }
         if (element == CE_PushButtonLabel) {
             QStyleOptionButton label = *button;
-            label.palette.setColor(QPalette::ButtonText,
-                                   theme.color(isDefault ? ColorRole::onButtonPrimary : ColorRole::primaryText));
+            if (isDefault) {
+                label.palette.setColor(QPalette::ButtonText, defaultButtonTitle(theme, true));
+                label.palette.setColor(QPalette::Disabled, QPalette::ButtonText, defaultButtonTitle(theme, false));
+            } else {
+                label.palette.setColor(QPalette::ButtonText, theme.color(ColorRole::primaryText));
+            }
             QProxyStyle::drawControl(element, &label, painter, widget);
             return;
         }

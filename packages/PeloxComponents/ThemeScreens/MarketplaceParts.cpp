@@ -1,3 +1,4 @@
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/ThemeScreens/MarketplaceParts.h"
 
 #include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
@@ -63,7 +64,11 @@ void CategoryPill::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(box, radius, radius);
     }
     painter.setFont(mediumWeight(resolved.font(FontRole::subheadline)));
-    painter.setPen(resolved.color(isChecked() ? ColorRole::primaryBackground : ColorRole::primaryText));
+    // The chosen pill's title in the page colour, moved as little as it takes
+    // to read on the brand at 4.5 to 1.
+    const QColor brand = resolved.color(ColorRole::brandPrimary);
+    painter.setPen(isChecked() ? readableButtonFace(brand, resolved.color(ColorRole::primaryBackground), brand).title
+                               : resolved.color(ColorRole::primaryText));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

@@ -258,6 +258,36 @@ TEST(ButtonFill, AFillKeepsItsColourWhenTheTextReadsAndMovesTowardsTheWindowUnti
     }
 }
 
+TEST(ThemePaletteTest, AButtonsTextOrFillMovesOnlyAsFarAsItTakesToReadAtFourAndAHalfToOne) {
+    struct Case {
+        const char* name;
+        QColor text;
+        QColor fill;
+        bool movesText; // false: the fill moves
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"red title on the dark grey face", QColor("#FF6961"), QColor("#464646"), true, false},
+        {"red title on a light face", QColor("#C0392B"), QColor("#F2F2F7"), true, true},
+        {"white title on the dark theme's brand", Qt::white, QColor("#6B81A8"), false, false},
+        {"white title on the light theme's brand", Qt::white, QColor("#2E3D61"), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor text = c.movesText ? readableText(c.text, c.fill) : c.text;
+        const QColor fill = c.movesText ? c.fill : readableFillUnder(c.fill, c.text);
+        EXPECT_GE(contrastRatio(text, fill), 4.5);
+        const QColor moved = c.movesText ? text : fill;
+        const QColor original = c.movesText ? c.text : c.fill;
+        EXPECT_EQ(moved.rgb() == original.rgb(), c.unchanged);
+        // The least move: one step back would not read.
+        if (!c.unchanged) {
+            EXPECT_LT(contrastRatio(c.text, c.fill), 4.5);
+            EXPECT_LT(contrastRatio(text, fill), 5.0);
+        }
+    }
+}
+
 TEST_F(ThemedWindowTest, CombosAndPlainButtonsAreDrawnInTheSecondaryButtonColourNotALightenedOne) {
     // Fusion paints a combo box's face as a gradient lightened from the
     // palette's button colour, which turns a dark theme's fill into a light

@@ -3,6 +3,7 @@
 #include "QATestingKit/Views/QAProgressViews.h"
 #include "QATestingKit/Views/QAThemedParts.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
@@ -53,7 +54,14 @@ private:
 };
 
 QASymbolButton* quickMarkButton(const QString& title, const char* symbol, ColorRole color, QWidget* parent) {
-    auto* button = new QASymbolButton(symbol, 18, roleColor(color), parent);
+    // The tint at 15 % over the page, and the title in the tint moved as
+    // little as it takes to read on it at 4.5 to 1.
+    const QAColor ink = [color](const PeloxComponents::ResolvedTheme& theme) {
+        return PeloxComponents::readableButtonFace(theme.color(color), theme.color(color),
+                                                   theme.color(ColorRole::primaryBackground), 0.15)
+            .title;
+    };
+    auto* button = new QASymbolButton(symbol, 18, ink, parent);
     button->setText(title);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setBackground(roleColor(color, 0.15), false);

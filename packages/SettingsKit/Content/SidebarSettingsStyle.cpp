@@ -371,10 +371,19 @@ SettingsDetailPage::SettingsDetailPage(const SettingsGroupConfiguration& configu
     scroll->setWidget(holder);
     holder->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
-    if (QWidget* content = configuration.content ? configuration.content(context, holder) : nullptr) {
+    QWidget* content = configuration.content ? configuration.content(context, holder) : nullptr;
+    if (content) {
         column->addWidget(content);
     }
-    column->addStretch(1);
+    // A page that fills what it is given (a document in a web view, a list)
+    // takes the page's whole height; a page of rows keeps its own height
+    // and the space below it stays empty. A web view's own height hint is
+    // a few lines, so the stretch below would leave it almost none.
+    if (content && (column->itemAt(0)->expandingDirections() & Qt::Vertical)) {
+        column->setStretch(0, 1);
+    } else {
+        column->addStretch(1);
+    }
 }
 
 void SettingsDetailPage::paintEvent(QPaintEvent*) {

@@ -188,21 +188,24 @@ bool Settings::setPreferences(SettingsData document) {
     return true;
 }
 
-void Settings::saveNow() {
+bool Settings::saveNow() {
     m_pending = false;
     if (!m_writesRefused.isEmpty()) {
-        return; // said once, when the store was made
+        return false; // said once, when the store was made
     }
     if (auto saved = save(m_preferences); !saved) {
         log(QStringLiteral("[Settings] Failed to write %1: %2").arg(filePath(), saved.error()));
+        return false;
     }
+    return true;
 }
 
-void Settings::resetToDefaults() {
+bool Settings::resetToDefaults() {
     m_preferences = SettingsData();
     emit preferencesChanged();
-    saveNow();
+    const bool saved = saveNow();
     schedule();
+    return saved;
 }
 
 void Settings::schedule() {

@@ -80,10 +80,11 @@ public:
     SettingsData load();
     // Writes the document at once, on this thread.
     tl::expected<void, QString> save(const SettingsData& document);
-    // Writes the current document at once; an error is logged.
-    void saveNow();
-    // The default document, written at once.
-    void resetToDefaults();
+    // Writes the current document at once; an error is logged. False when
+    // the file was not written (an error, or a store that never writes).
+    bool saveNow();
+    // The default document, written at once; false when it was not written.
+    bool resetToDefaults();
 
     // Writes finished so far (for observers that wait for the file).
     std::uint64_t completedWrites() const { return m_completedWrites; }

@@ -28,6 +28,10 @@ void APIKeyStorage::useApplicationStore(std::shared_ptr<OAuth::SecretStore> stor
     applicationStore() = std::move(store);
 }
 
+bool APIKeyStorage::keepsKeysInMemory() {
+    return applicationStore() != nullptr;
+}
+
 QCoro::Task<std::optional<QString>> APIKeyStorage::readKey(APIKeyType type) const {
     auto store = m_store;
     const auto result = co_await store->read(apiKeysKeychainService(), keychainAccount(type));

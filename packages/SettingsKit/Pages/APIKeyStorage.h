@@ -38,6 +38,9 @@ public:
     // demonstration's, so it never reaches the user's keyring); null gives the
     // Secret Service back. Call before the first page or model asks for keys.
     static void useApplicationStore(std::shared_ptr<OAuth::SecretStore> store);
+    // True while keychain() keeps the keys in the store given to
+    // useApplicationStore (in memory) rather than in the user's keyring.
+    static bool keepsKeysInMemory();
 
     QCoro::Task<std::optional<QString>> readKey(APIKeyType type) const;
     QCoro::Task<bool> storeKey(QString value, APIKeyType type) const;

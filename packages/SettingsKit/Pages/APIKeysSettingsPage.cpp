@@ -53,12 +53,18 @@ QString apiKeyRemoveMessage(APIKeyType type) {
     return QObject::tr("Features that depend on %1 will stop working until the key is restored.").arg(displayName(type));
 }
 
+QString apiKeyRemoveButtonText(bool keptInMemory) {
+    return keptInMemory ? QObject::tr("Delete from Memory") : QObject::tr("Delete from Keyring");
+}
+
 APIKeyRemoveConfirmation defaultAPIKeyRemoveConfirmation() {
     return [](QWidget* parent, APIKeyType type) {
         QMessageBox box(QMessageBox::Warning, apiKeyRemoveTitle(type), apiKeyRemoveTitle(type), QMessageBox::NoButton,
                         parent);
         box.setInformativeText(apiKeyRemoveMessage(type));
-        auto* remove = box.addButton(QObject::tr("Delete from Keyring"), QMessageBox::DestructiveRole);
+        // The demonstration keeps its keys in memory: the button names where they are.
+        auto* remove = box.addButton(apiKeyRemoveButtonText(APIKeyStorage::keepsKeysInMemory()),
+                                     QMessageBox::DestructiveRole);
         auto* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();

@@ -46,6 +46,9 @@ QString apiKeyRemoveMessage(APIKeyType type);
 // Asks before a key is removed; true: remove it. Tests answer for the user.
 using APIKeyRemoveConfirmation = std::function<bool(QWidget* parent, APIKeyType type)>;
 APIKeyRemoveConfirmation defaultAPIKeyRemoveConfirmation();
+// The confirmation's remove button: "Delete from Keyring", or "Delete from
+// Memory" where the keys are kept in memory (the demonstration).
+QString apiKeyRemoveButtonText(bool keptInMemory);
 
 class APIKeySection : public QWidget {
     Q_OBJECT

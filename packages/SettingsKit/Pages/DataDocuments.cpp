@@ -55,7 +55,25 @@ QStringList allowedFilters(ExportType type) {
     if (type == ExportType::notes) {
         return {plainTextFilter()};
     }
+    // The all-data document is JSON: a name ending in .csv would hold JSON.
+    if (type == ExportType::all) {
+        return {jsonFilter()};
+    }
     return {jsonFilter(), csvFilter()};
+}
+
+bool exportAvailable(ExportType type) {
+    return type == ExportType::all;
+}
+
+QString unavailableExportText(ExportType type) {
+    switch (type) {
+    case ExportType::tasks: return QObject::tr("This app keeps no tasks, so there is nothing to export.");
+    case ExportType::projects: return QObject::tr("This app keeps no projects, so there is nothing to export.");
+    case ExportType::notes: return QObject::tr("This app keeps no notes, so there is nothing to export.");
+    case ExportType::all: break;
+    }
+    return {};
 }
 
 QString exportPanelMessage(ExportType type) {
@@ -262,9 +280,12 @@ tl::expected<int, QString> importRecordCount(const QString& path, ImportKind kin
 QString lastImportText(ImportKind kind, int count) {
     const QString number = QLocale().toString(count);
     switch (kind) {
-    case ImportKind::tasks: return QObject::tr("Last import: %1 tasks").arg(number);
-    case ImportKind::projects: return QObject::tr("Last import: %1 projects").arg(number);
-    case ImportKind::notes: return QObject::tr("Last import: %1 notes").arg(number);
+    case ImportKind::tasks:
+        return QObject::tr("The file holds %1 tasks; this app keeps no tasks, so none were imported.").arg(number);
+    case ImportKind::projects:
+        return QObject::tr("The file holds %1 projects; this app keeps no projects, so none were imported.").arg(number);
+    case ImportKind::notes:
+        return QObject::tr("The file holds %1 notes; this app keeps no notes, so none were imported.").arg(number);
     }
     return {};
 }

@@ -33,8 +33,15 @@ std::optional<ExportType> exportTypeFromRawValue(const QString& raw);
 QString messageWord(ExportType type);
 // "tasks_export.json", "notes_export.md".
 QString proposedFileName(ExportType type);
-// Plain text for notes; JSON then comma-separated text for the others.
+// Plain text for notes; JSON then comma-separated text for tasks and
+// projects; JSON alone for all data, which is only ever written as JSON.
 QStringList allowedFilters(ExportType type);
+// This app keeps no tasks, projects or notes: only the all-data export (with
+// its empty lists) has a document to write. False for the other kinds.
+bool exportAvailable(ExportType type);
+// Why an export that is not available writes nothing: "This app keeps no
+// tasks, so there is nothing to export."
+QString unavailableExportText(ExportType type);
 // "Choose location to save Projects export".
 QString exportPanelMessage(ExportType type);
 // The document an export writes; the all-data document is dated `now`.
@@ -66,7 +73,9 @@ enum class ImportKind { tasks, projects, notes };
 // line breaks), one note per notes file. The error says why the file cannot
 // be counted.
 tl::expected<int, QString> importRecordCount(const QString& path, ImportKind kind, ImportFormat format);
-// "Last import: 42 tasks" (the user's numerals).
+// What an import found, as the app keeps no tasks, projects or notes to add
+// it to: "The file holds 42 tasks; this app keeps no tasks, so none were
+// imported." (the user's numerals).
 QString lastImportText(ImportKind kind, int count);
 
 // The folders "Clear Cache" empties: the application's cache folder and the

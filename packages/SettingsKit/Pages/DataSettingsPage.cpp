@@ -218,7 +218,8 @@ DataSettingsPage::DataSettingsPage(Settings& store, DataPageServices services, Q
                                                                        clear, ColorRole::secondaryText)));
     auto* reset = destructiveButton(tr("Reset All Data"), QStringLiteral("resetAllData"));
     management->addRow(labeledRow(tr("Reset All Data"),
-                                  captionOverButton(tr("Remove all data (cannot be undone)"), reset, ColorRole::error)));
+                                  captionOverButton(tr("Reset every setting and clear the cache (cannot be undone)"), reset,
+                                                    ColorRole::error)));
     form->addRow(management);
     connect(clear, &QPushButton::clicked, this, &DataSettingsPage::clearCache);
     connect(reset, &QPushButton::clicked, this, &DataSettingsPage::resetAllData);
@@ -242,14 +243,15 @@ void DataSettingsPage::refreshBackup() {
     }
 }
 
-void DataSettingsPage::setMessage(QString message) {
+void DataSettingsPage::setMessage(QString title, QString message, bool failed) {
     m_exportMessage = std::move(message);
+    m_messageTitle = std::move(title);
     Q_EMIT exportMessageChanged();
     if (!m_services.showsAlert) {
         return;
     }
-    auto* alert = new QMessageBox(QMessageBox::Information, tr("Export Complete"), tr("Export Complete"),
-                                  QMessageBox::Ok, this);
+    auto* alert = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, m_messageTitle,
+                                  m_messageTitle, QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("dataStatusAlert"));
     alert->setInformativeText(*m_exportMessage);
     alert->setAttribute(Qt::WA_DeleteOnClose);
@@ -263,6 +265,12 @@ void DataSettingsPage::dismissMessage() {
 }
 
 void DataSettingsPage::exportData(ExportType type) {
+    // Nothing to write is said at once, rather than after a dialog that
+    // would write an example in place of the user's records.
+    if (!exportAvailable(type)) {
+        setMessage(tr("Nothing to Export"), unavailableExportText(type), false);
+        return;
+    }
     m_exportType = type;
     QTimer::singleShot(std::chrono::seconds(1), this, [this] {
         const auto type = m_exportType;
@@ -277,10 +285,14 @@ void DataSettingsPage::exportData(ExportType type) {
                 return;
             }
             if (auto written = writeTextFile(*path, exportDocument(type, self->m_services.now())); !written) {
-                self->setMessage(tr("Export failed: %1").arg(written.error()));
+                self->setMessage(tr("Export Failed"), tr("Export failed: %1").arg(written.error()), true);
                 return;
             }
-            self->setMessage(tr("Successfully exported %1 to %2").arg(messageWord(type), QFileInfo(*path).fileName()));
+            self->setMessage(tr("Export Complete"),
+                             tr("Successfully exported %1 to %2. This app keeps no tasks, projects or notes, so "
+                                "their lists are empty.")
+                                 .arg(messageWord(type), QFileInfo(*path).fileName()),
+                             false);
         });
     });
 }
@@ -299,12 +311,12 @@ void DataSettingsPage::createBackup() {
         auto document = backupDocument(self->m_services.now(), self->m_store.preferences());
         auto written = document ? writeTextFile(*path, *document) : tl::unexpected(document.error());
         if (!written) {
-            self->setMessage(tr("Backup failed: %1").arg(written.error()));
+            self->setMessage(tr("Backup Failed"), tr("Backup failed: %1").arg(written.error()), true);
             return;
         }
         const double seconds = static_cast<double>(self->m_services.now().toMSecsSinceEpoch()) / 1000.0;
         settingsField(self->m_store, [](SettingsData& d) -> auto& { return d.data.lastBackupTimestamp; }).set(seconds);
-        self->setMessage(tr("Backup created successfully"));
+        self->setMessage(tr("Backup Created"), tr("Backup created successfully"), false);
     });
 }
 
@@ -320,35 +332,58 @@ void DataSettingsPage::restoreBackup() {
         }
         auto settings = readBackup(*path);
         if (!settings) {
-            self->setMessage(tr("Restore failed: %1").arg(settings.error()));
+            self->setMessage(tr("Restore Failed"), tr("Restore failed: %1").arg(settings.error()), true);
             return;
         }
         if (!self->m_store.setPreferences(std::move(*settings))) {
-            self->setMessage(tr("Restore failed: %1").arg(tr("the backup's settings cannot be saved.")));
+            self->setMessage(tr("Restore Failed"),
+                             tr("Restore failed: %1").arg(tr("the backup's settings cannot be saved.")), true);
             return;
         }
-        self->setMessage(tr("Backup restored successfully"));
+        // Restored is written: a settings file that cannot be written would
+        // lose the restored settings when the app quits.
+        if (!self->m_store.saveNow()) {
+            self->setMessage(tr("Restore Not Saved"),
+                             tr("The backup's settings are in use, but the settings file could not be written: "
+                                "they last until the app quits."),
+                             true);
+            return;
+        }
+        self->setMessage(tr("Backup Restored"), tr("Backup restored successfully"), false);
     });
 }
 
 void DataSettingsPage::clearCache() {
     if (auto cleared = clearFolders(m_services.cacheFolders); !cleared) {
-        setMessage(tr("Clear cache failed: %1").arg(cleared.error()));
+        setMessage(tr("Clear Cache Failed"), tr("Clear cache failed: %1").arg(cleared.error()), true);
         return;
     }
-    setMessage(tr("Cache cleared successfully"));
+    setMessage(tr("Cache Cleared"), tr("Cache cleared successfully"), false);
 }
 
 void DataSettingsPage::resetAllData() {
     if (!m_services.confirmReset(this)) {
         return;
     }
-    m_store.resetToDefaults();
-    if (auto cleared = clearFolders(m_services.cacheFolders); !cleared) {
-        setMessage(tr("Settings were reset; clear cache failed: %1").arg(cleared.error()));
+    const bool saved = m_store.resetToDefaults();
+    const auto cleared = clearFolders(m_services.cacheFolders);
+    if (!saved) {
+        setMessage(tr("Reset Not Saved"),
+                   tr("The settings are back to their defaults, but the settings file could not be written: the "
+                      "old settings return when the app starts again."),
+                   true);
         return;
     }
-    setMessage(tr("All data has been reset"));
+    if (!cleared) {
+        setMessage(tr("Reset Incomplete"), tr("Settings were reset; clear cache failed: %1").arg(cleared.error()),
+                   true);
+        return;
+    }
+    // Only what the question named: stored runs, captures and history stay.
+    setMessage(tr("Settings Reset"),
+               tr("The settings are back to their defaults and the cache is cleared. Stored runs, captures and "
+                  "history are kept."),
+               false);
 }
 
 void DataSettingsPage::showImport(ImportKind kind) {

@@ -3,13 +3,18 @@
 // could not be counted), exports of four kinds (a save dialog one second after
 // the button, for the kind of the last export started), backup and restore,
 // the auto-backup switch and interval, clearing the cache and resetting all
-// data. Results show in the "Export Complete" alert.
+// data. Results show in the status alert, titled by what happened.
+//
+// This app keeps no tasks, projects or notes: their exports say there is
+// nothing to export, the all-data export writes its empty lists, and an import
+// says how many records the file holds and that none were imported.
 //
 // A backup carries the current settings document; a restore accepts only a
 // backup document and applies its settings through the store. "Clear Cache"
 // empties the application's cache folders. "Reset All Data" asks first, then
 // resets the settings document and clears the cache; stored runs, captures and
-// history are kept. Every message says only what happened. Main thread.
+// history are kept. A settings file that could not be written is said, not
+// reported as done. Every message says only what happened. Main thread.
 #pragma once
 
 #include "SettingsKit/Pages/DataDocuments.h"
@@ -62,6 +67,9 @@ public:
     explicit DataSettingsPage(QWidget* parent = nullptr);
 
     const std::optional<QString>& exportMessage() const { return m_exportMessage; }
+    // The status alert's title: what happened ("Backup Created", "Restore
+    // Failed"), so a failure never reads as complete.
+    const QString& messageTitle() const { return m_messageTitle; }
     void dismissMessage();
     ExportType exportType() const { return m_exportType; }
     // What the import row shows under its title: a count line, an error, or nothing.
@@ -86,7 +94,7 @@ private:
         SettingsText* line = nullptr;
     };
 
-    void setMessage(QString message);
+    void setMessage(QString title, QString message, bool failed);
     void refreshBackup();
     void refreshImport(ImportKind kind);
 
@@ -94,6 +102,7 @@ private:
     DataPageServices m_services;
     ExportType m_exportType = ExportType::tasks;
     std::optional<QString> m_exportMessage;
+    QString m_messageTitle;
     std::array<ImportRow, 3> m_imports;
     QAbstractButton* m_autoBackup = nullptr;
     QWidget* m_intervalRow = nullptr;

@@ -4,6 +4,7 @@
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/FieldStyles.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -193,8 +194,17 @@ public:
         themeDidChange();
     }
 
+    // The theme's error colour, moved as little as it takes to read at
+    // 4.5 to 1 on the button's face (a bright red on the dark theme's grey
+    // face does not).
+    QColor titleColour() const {
+        // A flat button's title sits on the page, a bordered one's on its face.
+        const QColor under = palette().color(isFlat() ? QPalette::Window : QPalette::Button);
+        return PeloxComponents::readableText(theme().color(ColorRole::error), under);
+    }
+
     void themeDidChange() override {
-        const QColor error = theme().color(ColorRole::error);
+        const QColor error = titleColour();
         QPalette palette = this->palette();
         palette.setColor(QPalette::ButtonText, error);
         setPalette(palette);
@@ -217,7 +227,7 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        QColor error = theme().color(ColorRole::error);
+        QColor error = titleColour();
         if (!isEnabled()) {
             error.setAlphaF(error.alphaF() * theme().states().disabledOpacity());
         }

@@ -74,6 +74,7 @@ void ProfileState::setValues(ProfileValues values) {
 
 void ProfileState::setProvider(const std::shared_ptr<SharedInterfaces::ProfileDataProvider>& provider) {
     m_provider = provider;
+    m_signedOut = false;
     syncFromProvider();
     startRefreshTimer();
 }
@@ -305,7 +306,10 @@ QCoro::Task<ProfileState::Outcome<void>> ProfileState::signOut() {
     auto result = co_await current->signOut();
     if (self) {
         if (result) {
+            m_signedOut = true;
             disconnectProvider();
+            // resetToGuest() says nothing when the values were the guest's already.
+            Q_EMIT changed();
         } else {
             assign(m_errorMessage, std::optional<QString>(result.error().errorDescription()));
             assign(m_isLoading, false);

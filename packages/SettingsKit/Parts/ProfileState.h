@@ -93,6 +93,9 @@ public:
 
     const ProfileValues& values() const { return m_values; }
     bool hasProvider() const { return !m_provider.expired(); }
+    // The user signed out here, and no provider came since: a back end is
+    // there to sign in to again, unlike a state that never had one.
+    bool hasSignedOut() const { return m_signedOut; }
     bool isRefreshing() const { return m_refreshTimer.isActive(); }
     bool isLoading() const { return m_isLoading; }
     bool isUploadingImage() const { return m_isUploadingImage; }
@@ -133,6 +136,7 @@ private:
     QNetworkAccessManager& m_network;
     std::weak_ptr<SharedInterfaces::ProfileDataProvider> m_provider;
     ProfileValues m_values;
+    bool m_signedOut = false;
     bool m_isLoading = false;
     bool m_isUploadingImage = false;
     bool m_isUpdatingProfile = false;

@@ -26,6 +26,8 @@ SettingsDocumentPage::SettingsDocumentPage(std::optional<QUrl> url, std::optiona
                                            const QString& emptyTitle, const QString& emptyMessage, QWidget* parent)
     : Themed<QWidget>(parent), m_content(documentPageContent(url, html)) {
     setObjectName(QStringLiteral("settingsDocumentPage"));
+    // A document fills the page it is shown on.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_content == DocumentPageContent::document) {

@@ -45,6 +45,8 @@ void SettingsText::themeDidChange() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, theme().color(m_color));
     palette.setColor(QPalette::Text, theme().color(m_color));
+    // A link in the text takes the text's own colour.
+    palette.setColor(QPalette::Link, theme().color(m_color));
     setPalette(palette);
     updateGeometry();
     update();

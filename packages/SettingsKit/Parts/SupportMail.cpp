@@ -1,9 +1,10 @@
 #include "SettingsKit/Parts/SupportMail.h"
 
 #include "SettingsKit/Parts/AppIdentity.h"
-#include "SettingsKit/Parts/SupportAddressDialog.h"
 
-#include <QDesktopServices>
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
+
 #include <QStringList>
 #include <QSysInfo>
 #include <QWidget>
@@ -19,6 +20,15 @@ QByteArray encodedValue(const QString& value) {
 }
 
 } // namespace
+
+QString supportAddressFallbackText() {
+    return QObject::tr("No mail program is set up on this computer, so the message could not be opened. Write to "
+                       "this address from the mail you use:");
+}
+
+Desktop::OpenFallback supportAddressFallback(const QString& address) {
+    return {QObject::tr("Write to Us"), supportAddressFallbackText(), address.trimmed()};
+}
 
 SupportMailContext SupportMailContext::current() {
     return {appDisplayName(), appVersionString(), appBuildString(), QStringLiteral("Desktop"),
@@ -57,7 +67,7 @@ bool SupportMail::compose(const Opener& opener) const {
     if (!url) {
         return false;
     }
-    return opener ? opener(*url) : QDesktopServices::openUrl(*url);
+    return opener ? opener(*url) : Desktop::open(*url);
 }
 
 SupportMailComposer::SupportMailComposer(QObject* parent) : QObject(parent) {}
@@ -72,7 +82,7 @@ void SupportMailComposer::setPresented(bool presented) {
         // A mail without a link has no address to show either.
         if (m_mail->mailtoURL() && !m_mail->compose(m_opener)) {
             const QString recipient = m_mail->recipient.trimmed();
-            SupportAddressDialog::present(recipient, qobject_cast<QWidget*>(parent()));
+            Desktop::AddressFallbackDialog::present(supportAddressFallback(recipient), qobject_cast<QWidget*>(parent()));
             Q_EMIT mailNotOpened(recipient);
         }
         return;

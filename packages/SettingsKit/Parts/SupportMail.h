@@ -17,9 +17,11 @@
 // the mail, so the next press opens it again; without a mail the flag stays on
 // and nothing opens. When the desktop takes no link (no mail program is set
 // up), the composer shows the address with a Copy button instead
-// (SupportAddressDialog, over its parent widget's window) and reports
+// (Desktop::AddressFallbackDialog, over its parent widget's window) and reports
 // mailNotOpened. Main thread.
 #pragma once
+
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +31,13 @@
 #include <optional>
 
 namespace SettingsKit {
+
+// "No mail program is set up on this computer, so the message could not be
+// opened. Write to this address from the mail you use:"
+QString supportAddressFallbackText();
+// That sentence with `address` to copy, for every place that hands the
+// support address to a mail program.
+Desktop::OpenFallback supportAddressFallback(const QString& address);
 
 struct SupportMailContext {
     QString displayName;
@@ -45,7 +54,7 @@ struct SupportMail {
     QString recipient;
     QString subject;
 
-    // Hands a link to the desktop; by default QDesktopServices::openUrl.
+    // Hands a link to the desktop; by default Desktop::open.
     using Opener = std::function<bool(const QUrl&)>;
 
     static QString messageBody(const SupportMailContext& context);

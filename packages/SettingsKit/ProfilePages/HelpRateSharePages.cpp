@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -103,9 +104,17 @@ void HelpSupportPage::rebuild() {
 
     auto* contact = new SettingsSection(tr("Contact Information"), form);
     if (email) {
-        auto* address = new SettingsText(*email, FontRole::body, ColorRole::brandPrimary, contact);
+        // Shown as a link, and it acts as one: it starts the same mail as
+        // Contact Support, or shows the address to copy where no mail
+        // program is set up.
+        auto* address = new SettingsText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(email->toHtmlEscaped()),
+                                         FontRole::body, ColorRole::brandPrimary, contact);
         address->setObjectName(QStringLiteral("supportEmail"));
-        address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        address->setTextFormat(Qt::RichText);
+        address->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        address->setOpenExternalLinks(false);
+        address->setToolTip(tr("Write to %1").arg(*email));
+        connect(address, &QLabel::linkActivated, this, &HelpSupportPage::contactSupport);
         contact->addRow(labelledRow(tr("Support Email"), address, contact));
     }
     const auto value = [contact](const QString& text, const QString& name) {

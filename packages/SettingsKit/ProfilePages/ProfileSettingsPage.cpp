@@ -61,10 +61,22 @@ QString signOutLocalReason() {
                        "there is nothing to sign out of.");
 }
 
+QString signedOutReason() {
+    return QObject::tr("You are signed out. Sign in again to see your account here.");
+}
+
+std::optional<QString> signOutReason(const ProfileAreaFacts& facts) {
+    if (facts.hasBackEnd) {
+        return std::nullopt;
+    }
+    return facts.signedOut ? signedOutReason() : signOutLocalReason();
+}
+
 ProfileAreaFacts ProfileAreaFacts::of(const ProfileState* state) {
     ProfileAreaFacts facts;
     if (state) {
         facts.hasBackEnd = state->hasProvider();
+        facts.signedOut = !facts.hasBackEnd && state->hasSignedOut();
         facts.values = state->values();
         facts.memberSince = state->memberSinceText();
         facts.lastSignIn = state->lastSignInText();
@@ -96,6 +108,8 @@ ProfileAreaDetail profileAreaDetail(int index, const ProfileAreaFacts& facts) {
             add(QObject::tr("E-mail"), values.email);
             add(QObject::tr("Member since"), facts.memberSince);
             detail.note = QObject::tr("Change your name and photo on the Profile page.");
+        } else if (facts.signedOut) {
+            detail.note = QObject::tr("You are signed out: sign in again to see your name and e-mail address.");
         } else {
             add(QObject::tr("Local user"), facts.localUserName);
             detail.note = QObject::tr("Without a back end there is no profile to keep: the app works for this "
@@ -110,6 +124,9 @@ ProfileAreaDetail profileAreaDetail(int index, const ProfileAreaFacts& facts) {
             }
             add(QObject::tr("Last sign-in"), facts.lastSignIn);
             detail.note = QObject::tr("Change your e-mail address or password on the Profile page.");
+        } else if (facts.signedOut) {
+            add(QObject::tr("Sign-in"), QObject::tr("Signed out"));
+            detail.note = QObject::tr("Sign in again to use your account on this computer.");
         } else {
             add(QObject::tr("Sign-in"), QObject::tr("None (local user)"));
             detail.note = QObject::tr("Without a back end there is no sign-in: your data and keys stay on this "
@@ -117,15 +134,16 @@ ProfileAreaDetail profileAreaDetail(int index, const ProfileAreaFacts& facts) {
         }
         break;
     case 2:
-        detail.note = facts.hasBackEnd
+        detail.note = facts.hasBackEnd || facts.signedOut
                           ? QObject::tr("Subscription details are not available in this app.")
                           : QObject::tr("Subscriptions are not available without a back end.");
         break;
     case 3:
         add(QObject::tr("This computer"), facts.computerName);
         add(QObject::tr("System"), facts.system);
-        detail.note = facts.hasBackEnd ? QObject::tr("Other devices signed in to this account are not listed here.")
-                                       : QObject::tr("Without a back end the app runs on this computer alone.");
+        detail.note = facts.hasBackEnd   ? QObject::tr("Other devices signed in to this account are not listed here.")
+                      : facts.signedOut ? QObject::tr("You are signed out: no account is in use on this computer.")
+                                        : QObject::tr("Without a back end the app runs on this computer alone.");
         break;
     default: break;
     }
@@ -325,9 +343,10 @@ void ProfileSettingsPage::refreshView() {
     m_picture->setInitials(profileSettingsInitials(configuration));
     m_picture->setImage(m_profileImage);
     const auto* state = profileState();
-    const bool local = state && !state->hasProvider();
-    m_signOut->setEnabled(state && !local && !state->isLoading());
-    m_signOutReason->setVisible(local);
+    const auto reason = state ? signOutReason(ProfileAreaFacts::of(state)) : std::nullopt;
+    m_signOut->setEnabled(state && !reason && !state->isLoading());
+    m_signOutReason->setText(reason.value_or(QString()));
+    m_signOutReason->setVisible(reason.has_value());
     m_signOutError->setText(m_signOutErrorMessage.value_or(QString()));
     m_signOutError->setVisible(m_signOutErrorMessage.has_value());
     if (m_openedArea) {

@@ -64,11 +64,16 @@ QString profileSettingsInitials(const std::optional<ProfileHeaderConfiguration>&
 QString signOutUnavailableMessage();
 // Why Sign Out is off without a back end (a profile state without a provider).
 QString signOutLocalReason();
+// Why Sign Out is off after the user signed out here.
+QString signedOutReason();
 
 // What the app knows for the account areas' pages.
 struct ProfileAreaFacts {
     // A profile provider is attached: the user signed in to a back end.
     bool hasBackEnd = false;
+    // The user signed out of the back end here: there is one, but no one is
+    // signed in to it.
+    bool signedOut = false;
     ProfileValues values;
     // The profile's dates as the user's language writes them.
     std::optional<QString> memberSince;
@@ -81,6 +86,10 @@ struct ProfileAreaFacts {
     // The state's values (the guest's without one) and this computer.
     static ProfileAreaFacts of(const ProfileState* state);
 };
+
+// Why Sign Out is off: none while signed in, else the signed-out or the
+// local-user reason.
+std::optional<QString> signOutReason(const ProfileAreaFacts& facts);
 
 // One line of an area's page: a label and its value.
 struct ProfileAreaLine {

@@ -5,6 +5,7 @@
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
@@ -135,7 +136,15 @@ DataDeletionPage::DataDeletionPage(Settings& store, QWidget* parent) : QWidget(p
 }
 
 void DataDeletionPage::tintButton() {
-    const QColor error = PeloxComponents::resolvedTheme(this).color(ColorRole::error);
+    // The title sits on the section's glass, between the page's two
+    // backgrounds: it reads at 4.5 to 1 on either.
+    const auto& theme = PeloxComponents::resolvedTheme(this);
+    QColor error = theme.color(ColorRole::error);
+    for (const auto role : {ColorRole::primaryBackground, ColorRole::secondaryBackground}) {
+        QColor under = theme.color(role);
+        under.setAlpha(255);
+        error = PeloxComponents::readableText(error, under, 4.6);
+    }
     m_button->setIcon(Symbols::icon(QString::fromLatin1("trash"_symbol), error));
     m_button->setStyleSheet(QStringLiteral("QPushButton { font-weight: 600; padding: 8px; color: %1; }").arg(error.name()));
 }

@@ -1,5 +1,7 @@
 #include "SettingsKit/SystemPages/PrivacySettingsPage.h"
 
+#include "platform/Desktop/AddressFallbackDialog.h"
+
 #include "SettingsKit/Pages/APIKeyType.h"
 
 #include "SettingsKit/Document/Settings.h"
@@ -186,6 +188,15 @@ void PrivacySettingsPage::openKeychainAccess() {
     const auto started = open ? open() : tl::expected<void, QString>(tl::unexpect, tr("No keyring manager is set up."));
     m_keyringMessage->setText(started ? QString() : started.error());
     m_keyringMessageRow->setVisible(!started);
+    if (!started) {
+        // As where no mail program takes a support mail: what happened, and
+        // the line that installs the manager, to copy.
+        Desktop::AddressFallbackDialog::present(
+            {tr("Keyring Manager Not Opened"),
+             started.error() + QLatin1Char(' ') + tr("It can be installed with this command:"),
+             QStringLiteral("sudo apt install %1").arg(QString::fromLatin1(keyringManagerProgram))},
+            this);
+    }
 }
 
 void PrivacySettingsPage::clearCache() { clearPrivacyCache(SystemServices::shared()); }

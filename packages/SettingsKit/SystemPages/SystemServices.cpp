@@ -1,9 +1,9 @@
 #include "SettingsKit/SystemPages/SystemServices.h"
 
+#include "platform/Desktop/DesktopOpener.h"
 #include "platform/PrivateFiles/PrivateFolder.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -34,7 +34,7 @@ QString SystemServices::temporaryFolderPath() {
 
 SystemServices SystemServices::desktop() {
     SystemServices services;
-    services.open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.open = [](const QUrl& url) { Desktop::open(url); };
     services.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     services.temporaryFolder = temporaryFolderPath();
     // A folder someone else made under the name first is refused here and by

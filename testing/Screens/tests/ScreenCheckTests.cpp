@@ -323,4 +323,80 @@ TEST(ScreenCheck, AChartsAxisLabelsAreReadForTheirFigures) {
     }
 }
 
+// A button that paints its own fill and text, as the design system's
+// primary and destructive buttons do.
+class FilledButton final : public QPushButton {
+public:
+    FilledButton(const QString& text, QColor fill, QColor ink, QWidget* parent)
+        : QPushButton(text, parent), fill_(fill), ink_(ink) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), fill_);
+        QFont font = painter.font();
+        font.setPixelSize(15);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(ink_);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor fill_;
+    QColor ink_;
+};
+
+TEST(ScreenCheck, AFilledButtonsTextUnderFourAndAHalfToOneIsFound) {
+    struct Case {
+        const char* name;
+        QColor page;
+        QColor fill;
+        QColor ink;
+        bool enabled;
+        const char* problem; // empty: none
+    };
+    const Case cases[] = {
+        {"white on the dark theme's brand fill", QColor("#1C1C1E"), QColor("#6B81A8"), Qt::white, true,
+         "text contrast 3.94 : 1 (#FFFFFF on #6B81A8), under 4.5 : 1"},
+        {"red on the dark theme's grey button", QColor("#1C1C1E"), QColor("#464646"), QColor("#FF6961"), true,
+         "text contrast 3.35 : 1 (#FF6961 on #464646), under 4.5 : 1"},
+        {"white on the light theme's brand fill", QColor("#F2F2F7"), QColor("#2E3D61"), Qt::white, true, ""},
+        // A primary button dimmed until its form is complete is still the action.
+        {"a dimmed primary button", QColor("#1C1C1E"), QColor("#6B81A8"), Qt::white, false,
+         "text contrast 3.94 : 1 (#FFFFFF on #6B81A8), under 4.5 : 1"},
+        {"a grey disabled button", QColor("#1C1C1E"), QColor("#464646"), QColor("#8E8E93"), false, ""},
+        // A text button shows the page: the label rules read it, not this one.
+        {"a button without a fill of its own", QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#AAAAAA"), true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget root;
+        root.setObjectName(QStringLiteral("root"));
+        root.setAutoFillBackground(true);
+        QPalette palette = root.palette();
+        palette.setColor(QPalette::Window, c.page);
+        root.setPalette(palette);
+        root.resize(300, 120);
+        auto* button = new FilledButton(QStringLiteral("Create Account"), c.fill, c.ink, &root);
+        button->setObjectName(QStringLiteral("create"));
+        button->setGeometry(40, 30, 200, 44);
+        button->setEnabled(c.enabled);
+        root.show();
+        std::vector<QString> problems;
+        for (const auto& finding : check(&root)) {
+            if (finding.problem.startsWith(QStringLiteral("text contrast"))) {
+                problems.push_back(finding.problem);
+                EXPECT_EQ(finding.widget, QStringLiteral("root/create"));
+            }
+        }
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(problems.empty()) << problems.front().toStdString();
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0], QString::fromUtf8(c.problem));
+        }
+    }
+}
+
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(ContentTest, SendFeedbackNeedsAnAddressAndTheSwitchAndOpensTheMailEveryCl
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_TRUE(opened[0].toString().startsWith("mailto:help@example.com?subject="));
     EXPECT_TRUE(QUrlQuery(opened[0]).queryItemValue("subject", QUrl::FullyDecoded).endsWith(" Feedback"));
-    EXPECT_EQ(host.findChild<QDialog*>(QStringLiteral("supportAddressDialog")), nullptr);
+    EXPECT_EQ(host.findChild<QDialog*>(QStringLiteral("addressFallbackDialog")), nullptr);
 }
 
 TEST_F(ContentTest, SendFeedbackWithoutAMailProgramShowsTheAddressToCopy) {
@@ -230,10 +230,10 @@ TEST_F(ContentTest, SendFeedbackWithoutAMailProgramShowsTheAddressToCopy) {
     auto* row = qobject_cast<SidebarActionRow*>(entry.makeWidget(SettingsContext::defaults(), &host));
     ASSERT_NE(row, nullptr);
     row->trigger();
-    auto* dialog = host.findChild<QDialog*>(QStringLiteral("supportAddressDialog"));
+    auto* dialog = host.findChild<QDialog*>(QStringLiteral("addressFallbackDialog"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("supportAddress"))->text(), "help@example.com");
-    dialog->findChild<QPushButton*>(QStringLiteral("supportAddressCopy"))->click();
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("addressFallbackValue"))->text(), "help@example.com");
+    dialog->findChild<QPushButton*>(QStringLiteral("addressFallbackCopy"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "help@example.com");
 }
 

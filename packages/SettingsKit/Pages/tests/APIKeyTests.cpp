@@ -139,6 +139,17 @@ TEST(APIKeysPage, TheRowFormAndTheSaveRuleFollowTheState) {
               QStringLiteral("Features that depend on GitHub Token will stop working until the key is restored."));
 }
 
+TEST(APIKeyText, TheRemoveButtonNamesWhereTheKeysAre) {
+    EXPECT_FALSE(APIKeyStorage::keepsKeysInMemory());
+    EXPECT_EQ(apiKeyRemoveButtonText(APIKeyStorage::keepsKeysInMemory()), QStringLiteral("Delete from Keyring"));
+    // The demonstration gives the application a store in memory.
+    APIKeyStorage::useApplicationStore(std::make_shared<OAuth::MemorySecretStore>());
+    EXPECT_TRUE(APIKeyStorage::keepsKeysInMemory());
+    EXPECT_EQ(apiKeyRemoveButtonText(APIKeyStorage::keepsKeysInMemory()), QStringLiteral("Delete from Memory"));
+    APIKeyStorage::useApplicationStore(nullptr);
+    EXPECT_FALSE(APIKeyStorage::keepsKeysInMemory());
+}
+
 class APIKeysPageTest : public ::testing::Test {
 protected:
     std::shared_ptr<OAuth::MemorySecretStore> memory = std::make_shared<OAuth::MemorySecretStore>();

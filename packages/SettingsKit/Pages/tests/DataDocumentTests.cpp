@@ -46,7 +46,7 @@ TEST(ExportType, EachKindNamesItsFileTypesAndMessage) {
         {ExportType::tasks, "tasks", "Tasks", "tasks_export.json", {jsonFilter(), csvFilter()}},
         {ExportType::projects, "projects", "Projects", "projects_export.json", {jsonFilter(), csvFilter()}},
         {ExportType::notes, "notes", "Notes", "notes_export.md", {plainTextFilter()}},
-        {ExportType::all, "all", "All", "all_export.json", {jsonFilter(), csvFilter()}},
+        {ExportType::all, "all", "All", "all_export.json", {jsonFilter()}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.raw);
@@ -55,7 +55,11 @@ TEST(ExportType, EachKindNamesItsFileTypesAndMessage) {
         EXPECT_EQ(messageWord(item.type), QLatin1String(item.word));
         EXPECT_EQ(proposedFileName(item.type), QLatin1String(item.file));
         EXPECT_EQ(allowedFilters(item.type), item.filters);
+        // Only all data has a document of the user's; the others have no records here.
+        EXPECT_EQ(exportAvailable(item.type), item.type == ExportType::all);
+        EXPECT_EQ(unavailableExportText(item.type).isEmpty(), item.type == ExportType::all);
     }
+    EXPECT_EQ(unavailableExportText(ExportType::notes), QStringLiteral("This app keeps no notes, so there is nothing to export."));
     EXPECT_FALSE(exportTypeFromRawValue(QStringLiteral("Tasks")).has_value());
     EXPECT_EQ(exportPanelMessage(ExportType::projects), QStringLiteral("Choose location to save Projects export"));
 }
@@ -174,8 +178,10 @@ TEST(DataDocuments, AnImportCountsTheRecordsItsFileHolds) {
         }
     }
     EXPECT_FALSE(importRecordCount(folder.filePath(QStringLiteral("missing.csv")), ImportKind::tasks, ImportFormat::csv));
-    EXPECT_EQ(lastImportText(ImportKind::tasks, 42), QStringLiteral("Last import: 42 tasks"));
-    EXPECT_EQ(lastImportText(ImportKind::notes, 1), QStringLiteral("Last import: 1 notes"));
+    EXPECT_EQ(lastImportText(ImportKind::tasks, 42),
+              QStringLiteral("The file holds 42 tasks; this app keeps no tasks, so none were imported."));
+    EXPECT_EQ(lastImportText(ImportKind::notes, 1),
+              QStringLiteral("The file holds 1 notes; this app keeps no notes, so none were imported."));
 }
 
 TEST(DataDocuments, ClearingACacheFolderNeverFollowsALinkOutOfIt) {

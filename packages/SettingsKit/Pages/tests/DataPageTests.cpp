@@ -12,10 +12,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -50,28 +55,43 @@ protected:
     bool resetAnswer = true;
 };
 
-TEST_F(DataPageTest, AnExportWritesTheKindOfTheLastExportStarted) {
+TEST_F(DataPageTest, AnExportWritesWhatTheAppKeepsOrSaysThereIsNothingToExport) {
     DataSettingsPage page(settings.store, services);
-    const auto path = out.filePath(QStringLiteral("chosen.md"));
+    // No tasks, projects or notes are kept: no dialog, no example file.
+    for (const auto& [button, type] : {std::pair{"export-tasks", ExportType::tasks},
+                                       std::pair{"export-projects", ExportType::projects},
+                                       std::pair{"export-notes", ExportType::notes}}) {
+        SCOPED_TRACE(button);
+        click(page, button);
+        EXPECT_EQ(page.exportMessage(), unavailableExportText(type));
+        EXPECT_EQ(page.messageTitle(), QStringLiteral("Nothing to Export"));
+        page.dismissMessage();
+    }
+    EXPECT_TRUE(files.requests.empty());
+
+    // All data: a real JSON file, read back.
+    const auto path = out.filePath(QStringLiteral("chosen.json"));
     files.answers = {path};
-    click(page, "export-tasks");
-    click(page, "export-notes");
+    click(page, "export-all");
     ASSERT_TRUE(Testing::waitUntil([&] { return page.exportMessage().has_value(); }));
-    ASSERT_TRUE(Testing::waitUntil([&] { return files.requests.size() == 2; }));
-    // Two dialogs, both for the kind of the later press.
-    EXPECT_EQ(files.requests[0].proposedName, QStringLiteral("notes_export.md"));
-    EXPECT_EQ(files.requests[1].proposedName, QStringLiteral("notes_export.md"));
-    EXPECT_EQ(files.requests[0].filters, QStringList{plainTextFilter()});
-    EXPECT_EQ(*page.exportMessage(), QStringLiteral("Successfully exported Notes to chosen.md"));
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].proposedName, QStringLiteral("all_export.json"));
+    EXPECT_EQ(files.requests[0].filters, QStringList{jsonFilter()});
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Export Complete"));
+    EXPECT_TRUE(page.exportMessage()->startsWith(QStringLiteral("Successfully exported All to chosen.json.")));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), notesExampleDocument().toUtf8());
+    const auto read = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(read.value(QStringLiteral("tasks")), QJsonArray());
+    EXPECT_EQ(read.value(QStringLiteral("notes")), QJsonArray());
+    EXPECT_EQ(read.value(QStringLiteral("exportDate")), QStringLiteral("2026-12-19 09:05:07 +0000"));
 
     page.dismissMessage();
     files.answers = {out.filePath(QStringLiteral("missing/folder/x.json"))};
     page.exportData(ExportType::all);
     ASSERT_TRUE(Testing::waitUntil([&] { return page.exportMessage().has_value(); }));
     EXPECT_TRUE(page.exportMessage()->startsWith(QStringLiteral("Export failed: ")));
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Export Failed"));
 }
 
 TEST_F(DataPageTest, ABackupRecordsItsTimeAndARestoreAppliesItsSettings) {
@@ -93,7 +113,11 @@ TEST_F(DataPageTest, ABackupRecordsItsTimeAndARestoreAppliesItsSettings) {
     files.answers = {path};
     click(page, "restoreBackup");
     EXPECT_EQ(page.exportMessage(), QStringLiteral("Backup restored successfully"));
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Backup Restored"));
     EXPECT_EQ(settings.store.preferences().general.appearanceMode, AppearanceMode::dark);
+    // Restored means written: the settings file read afresh holds the backup's settings.
+    Settings reread(settings.folder.filePath(QStringLiteral("settings")), settings.clock);
+    EXPECT_EQ(reread.preferences().general.appearanceMode, AppearanceMode::dark);
 
     const auto bad = out.filePath(QStringLiteral("notes.json"));
     QFile file(bad);
@@ -103,6 +127,7 @@ TEST_F(DataPageTest, ABackupRecordsItsTimeAndARestoreAppliesItsSettings) {
     files.answers = {bad};
     click(page, "restoreBackup");
     EXPECT_TRUE(page.exportMessage()->startsWith(QStringLiteral("Restore failed: The file is not a backup")));
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Restore Failed"));
     EXPECT_EQ(settings.store.preferences().general.appearanceMode, AppearanceMode::dark);
 }
 
@@ -124,12 +149,36 @@ TEST_F(DataPageTest, ResetAllDataAsksThenResetsTheSettingsAndClearsTheCache) {
     click(page, "resetAllData");
     EXPECT_EQ(settings.store.preferences(), SettingsData());
     EXPECT_FALSE(QFile::exists(cached.fileName()));
-    EXPECT_EQ(page.exportMessage(), QStringLiteral("All data has been reset"));
+    EXPECT_EQ(page.exportMessage(), QStringLiteral("The settings are back to their defaults and the cache is cleared. "
+                                                   "Stored runs, captures and history are kept."));
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Settings Reset"));
     EXPECT_TRUE(resetAllDataMessage().contains(QStringLiteral("Stored runs, captures and history are kept.")));
 
     page.dismissMessage();
     click(page, "clearCache");
     EXPECT_EQ(page.exportMessage(), QStringLiteral("Cache cleared successfully"));
+}
+
+TEST_F(DataPageTest, AResetOrARestoreTheSettingsFileCannotKeepIsNotReportedAsDone) {
+    // The settings file's folder is a file: nothing can be written there.
+    QFile blocker(out.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Settings store(out.filePath(QStringLiteral("blocked/settings")), settings.clock);
+    DataSettingsPage page(store, services);
+    click(page, "resetAllData");
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Reset Not Saved"));
+    EXPECT_FALSE(page.exportMessage()->contains(QStringLiteral("reset successfully")));
+
+    const auto path = out.filePath(QStringLiteral("backup.json"));
+    files.answers = {path};
+    click(page, "createBackup");
+    ASSERT_TRUE(QFile::exists(path));
+    page.dismissMessage();
+    files.answers = {path};
+    click(page, "restoreBackup");
+    EXPECT_EQ(page.messageTitle(), QStringLiteral("Restore Not Saved"));
+    EXPECT_NE(page.exportMessage(), QStringLiteral("Backup restored successfully"));
 }
 
 TEST_F(DataPageTest, TheImportSheetHandsItsFileToTheRowsCount) {
@@ -150,7 +199,8 @@ TEST_F(DataPageTest, TheImportSheetHandsItsFileToTheRowsCount) {
     files.answers = {path};
     sheet->findChild<QPushButton*>(QStringLiteral("importSheetSelectFile"))->click();
     EXPECT_EQ(files.requests.back().filters, QStringList{jsonFilter()});
-    EXPECT_EQ(page.importLine(ImportKind::projects), QStringLiteral("Last import: 5 projects"));
+    EXPECT_EQ(page.importLine(ImportKind::projects),
+              QStringLiteral("The file holds 5 projects; this app keeps no projects, so none were imported."));
     EXPECT_TRUE(Testing::waitUntil([&] { return page.findChild<ImportSheet*>() == nullptr; })) << "the sheet closed";
 
     page.importFile(ImportKind::tasks, out.filePath(QStringLiteral("missing.csv")), ImportFormat::csv);

@@ -1,6 +1,7 @@
 // The page parts under the application's style: a bordered destructive button
 // writes its title in the theme's error colour, as a flat one does.
 #include "SettingsKit/Pages/PageBuilding.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeStyle.h"
@@ -38,7 +39,12 @@ TEST(PageBuilding, ADestructiveButtonWritesItsTitleInTheErrorColourBorderedOrFla
         button->setStyle(style.get());
         button->setFlat(flat);
         button->resize(220, 32);
-        const QColor error = PeloxComponents::resolvedTheme(button.get()).color(PeloxComponents::ColorRole::error);
+        // The error colour, moved only as far as it takes to read at 4.5 to 1
+        // on what lies under the title: the face, or the page when flat.
+        const QColor under = button->palette().color(flat ? QPalette::Window : QPalette::Button);
+        const QColor error = PeloxComponents::readableText(
+            PeloxComponents::resolvedTheme(button.get()).color(PeloxComponents::ColorRole::error), under);
+        EXPECT_GE(PeloxComponents::contrastRatio(error, under), 4.5);
         const QImage image = button->grab().toImage();
         EXPECT_GT(pixelsNear(image, error), 20) << (flat ? "flat" : "bordered");
     }

@@ -2,7 +2,7 @@
 // the initials of a name, and the composer's flag.
 #include "SettingsKit/Parts/AppIdentity.h"
 #include "SettingsKit/Parts/ProfileInitials.h"
-#include "SettingsKit/Parts/SupportAddressDialog.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
 #include "SettingsKit/Parts/SupportMail.h"
 
 #include "platform/AppInfo/PropertyList.h"
@@ -143,18 +143,18 @@ TEST(SupportMailTest, AMailNoProgramTakesShowsItsAddressWithACopyButtonOverTheCo
         QSignalSpy notOpened(composer, &SettingsKit::SupportMailComposer::mailNotOpened);
         composer->setPresented(true);
         EXPECT_FALSE(composer->isPresented());
-        auto* dialog = host.findChild<SettingsKit::SupportAddressDialog*>(QStringLiteral("supportAddressDialog"));
+        auto* dialog = host.findChild<Desktop::AddressFallbackDialog*>(QStringLiteral("addressFallbackDialog"));
         ASSERT_EQ(dialog != nullptr, c.showsAddress);
         EXPECT_EQ(notOpened.size(), c.showsAddress ? 1 : 0);
         if (!dialog) {
             continue;
         }
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("supportAddress"))->text(), "help@example.com");
-        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("supportAddressText"))->text(),
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("addressFallbackValue"))->text(), "help@example.com");
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("addressFallbackText"))->text(),
                   SettingsKit::supportAddressFallbackText());
         QGuiApplication::clipboard()->clear();
-        dialog->findChild<QPushButton*>(QStringLiteral("supportAddressCopy"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("addressFallbackCopy"))->click();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "help@example.com");
     }
 }

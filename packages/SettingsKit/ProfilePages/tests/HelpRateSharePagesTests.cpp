@@ -7,6 +7,8 @@
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include "platform/AppInfo/PropertyList.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,35 @@ TEST(StorePages, HelpShowsTheSupportRowsOnlyWithAnAddress) {
     ASSERT_TRUE(page.composer().mail());
     EXPECT_EQ(page.composer().mail()->recipient, "help@example.com");
     EXPECT_TRUE(page.composer().mail()->subject.endsWith(QStringLiteral(" Support Request")));
+}
+
+TEST(StorePages, TheSupportAddressStartsTheMailOrShowsTheAddressToCopy) {
+    for (const bool mailProgram : {true, false}) {
+        SCOPED_TRACE(mailProgram ? "a mail program takes the mail" : "no mail program");
+        std::vector<QUrl> opened;
+        Desktop::OpenerOverride opener([&](const QUrl& url) {
+            opened.push_back(url);
+            return mailProgram;
+        });
+        SettingsConfiguration configuration;
+        configuration.setSupportInfo(QStringLiteral("help@example.com"), std::nullopt, std::nullopt, std::nullopt);
+        QWidget host;
+        auto* page = new HelpSupportPage(configuration, &host);
+        auto* address = page->findChild<QLabel*>(QStringLiteral("supportEmail"));
+        ASSERT_NE(address, nullptr);
+        Q_EMIT address->linkActivated(QStringLiteral("mailto:help@example.com"));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].scheme(), "mailto");
+        EXPECT_EQ(opened[0].path(), "help@example.com");
+        auto* dialog = host.findChild<Desktop::AddressFallbackDialog*>(QStringLiteral("addressFallbackDialog"));
+        ASSERT_EQ(dialog != nullptr, !mailProgram);
+        if (dialog) {
+            EXPECT_EQ(dialog->text(), "help@example.com");
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("addressFallbackText"))->text(),
+                      supportAddressFallbackText());
+            delete dialog;
+        }
+    }
 }
 
 TEST(StorePages, RateOpensTheStorePageOfTheConfiguredId) {

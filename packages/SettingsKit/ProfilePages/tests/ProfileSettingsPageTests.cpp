@@ -111,6 +111,8 @@ TEST(ProfileSettingsText, EachAreaPageSaysWhatTheAppKnowsOrThatItIsNotAvailableH
     auto withDates = factsOf(true, signedIn);
     withDates.memberSince = QStringLiteral("Jun 13, 2025");
     withDates.lastSignIn = QStringLiteral("Jun 14, 2025 at 9:30");
+    auto signedOut = factsOf(false);
+    signedOut.signedOut = true;
     using Lines = QList<ProfileAreaLine>;
     const QString profileNote = QStringLiteral("Change your name and photo on the Profile page.");
     const QString securityNote = QStringLiteral("Change your e-mail address or password on the Profile page.");
@@ -149,6 +151,16 @@ TEST(ProfileSettingsText, EachAreaPageSaysWhatTheAppKnowsOrThatItIsNotAvailableH
         {"devices, signed in", 3, withDates,
          {"Devices", Lines{{"This computer", "workstation"}, {"System", "Debian GNU/Linux 12"}},
           "Other devices signed in to this account are not listed here."}},
+        {"personal, signed out", 0, signedOut,
+         {"Personal Info", {}, "You are signed out: sign in again to see your name and e-mail address."}},
+        {"security, signed out", 1, signedOut,
+         {"Sign-In & Security", Lines{{"Sign-in", "Signed out"}},
+          "Sign in again to use your account on this computer."}},
+        {"subscription, signed out", 2, signedOut,
+         {"Subscription", {}, "Subscription details are not available in this app."}},
+        {"devices, signed out", 3, signedOut,
+         {"Devices", Lines{{"This computer", "workstation"}, {"System", "Debian GNU/Linux 12"}},
+          "You are signed out: no account is in use on this computer."}},
         {"no such area", 4, withDates, {}},
     };
     for (const auto& c : cases) {
@@ -271,6 +283,32 @@ TEST_F(ProfileSettingsFixture, SignOutGoesThroughTheStateAndShowsAFailureUntilTh
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->signOuts == 2 && !state.hasProvider(); }));
     EXPECT_FALSE(page().signOutErrorMessage());
     EXPECT_FALSE(find("signOutError")->isVisible());
+    // Signed out is not "no back end": the page says the user signed out.
+    EXPECT_TRUE(state.hasSignedOut());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(find("signOutReason")->isVisible());
+    EXPECT_EQ(find<QLabel>("signOutReason")->text(), signedOutReason());
+    state.setProvider(provider);
+    EXPECT_FALSE(state.hasSignedOut());
+}
+
+TEST(ProfileSettingsText, SignOutIsExplainedWhenItIsOff) {
+    const struct {
+        const char* name;
+        bool hasBackEnd;
+        bool signedOut;
+        std::optional<QString> reason;
+    } cases[] = {
+        {"signed in", true, false, std::nullopt},
+        {"signed out here", false, true, signedOutReason()},
+        {"no back end", false, false, signOutLocalReason()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto facts = factsOf(c.hasBackEnd);
+        facts.signedOut = c.signedOut;
+        EXPECT_EQ(signOutReason(facts), c.reason);
+    }
 }
 
 TEST_F(ProfileSettingsFixture, WithoutABackEndSignOutIsOffWithItsReasonAndTheAreasShowTheLocalFacts) {

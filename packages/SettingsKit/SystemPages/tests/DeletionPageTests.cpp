@@ -15,6 +15,9 @@
 
 #include "testing/WaitUntil.h"
 
+#include "platform/Desktop/AddressFallbackDialog.h"
+
+#include <QLabel>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -211,6 +214,12 @@ TEST(PrivacyPageTest, AKeyringManagerThatDoesNotStartIsExplainedOnThePage) {
     manage->click();
     EXPECT_TRUE(message->isVisibleTo(&page));
     EXPECT_EQ(message->text(), QStringLiteral("No keyring manager is installed: the program \"seahorse\" was not found."));
+    // And, as Send Feedback does without a mail program, the line to copy.
+    auto* dialog = page.findChild<Desktop::AddressFallbackDialog*>(QStringLiteral("addressFallbackDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("addressFallbackText"))->text().startsWith(message->text()));
+    EXPECT_EQ(dialog->text(), QStringLiteral("sudo apt install seahorse"));
+    delete dialog;
     *answer = {};
     manage->click();
     EXPECT_FALSE(message->isVisibleTo(&page));

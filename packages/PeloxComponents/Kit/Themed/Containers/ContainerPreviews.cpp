@@ -1,3 +1,4 @@
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Kit/Themed/Containers/ContainerPreviews.h"
 
 #include "PeloxComponents/Kit/Base/KitAction.h"
@@ -2387,14 +2388,17 @@ QPushButton* fitsPageButton(const char* key, bool prominent, bool destructive, b
     button->setObjectName(QStringLiteral("preview.fitButton"));
     // The prominent button on the accent fill; the destructive one in red.
     if (prominent) {
+        // Darkened as little as it takes for the white title to read at 4.5 to 1.
         button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; "
                                              "border-radius: 5px; padding: 4px 14px; }")
-                                  .arg(pageBlue().name()));
+                                  .arg(readableFillUnder(pageBlue(), Qt::white).name()));
     }
     if (destructive) {
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgba(255, 69, 58, 38); color: %1; "
+        // The red at 15 % over the page, its title readable on that at 4.5 to 1.
+        const auto face = readableButtonFace(pageRed(), pageRed(), button->palette().color(QPalette::Window), 38 / 255.0);
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; "
                                              "border: none; border-radius: 5px; padding: 4px 14px; }")
-                                  .arg(pageRed().name()));
+                                  .arg(face.fill.name(), face.title.name()));
     }
     if (wide) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -85,13 +85,24 @@ bool ScrollWheelGuard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    QWidget* viewport = area->viewport();
-    const QPointF position = viewport->mapFromGlobal(wheel->globalPosition());
-    QWheelEvent forwarded(position, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
-                          wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
-                          wheel->pointingDevice());
-    QCoreApplication::sendEvent(viewport, &forwarded);
-    // Handled either way: an area that cannot scroll further leaves the value alone too.
+    // A page is often a scroll area inside another (a settings form inside
+    // the window's page): an inner area that cannot move ignores the turn,
+    // and the next area out gets it. A forwarded event never propagates to
+    // parents by itself (Qt delivers a synthetic wheel event to its receiver
+    // only), so the walk outwards is done here.
+    for (; area != nullptr; area = enclosingScrollArea(area)) {
+        QWidget* viewport = area->viewport();
+        const QPointF position = viewport->mapFromGlobal(wheel->globalPosition());
+        QWheelEvent forwarded(position, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                              wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                              wheel->source(), wheel->pointingDevice());
+        forwarded.ignore();
+        QCoreApplication::sendEvent(viewport, &forwarded);
+        if (forwarded.isAccepted()) {
+            break;
+        }
+    }
+    // Handled either way: when no area can scroll further the value stays too.
     event->accept();
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -114,6 +115,60 @@ TEST_F(ScrollWheelGuardTest, AnUnfocusedControlLetsTheWheelScrollThePageAndAFocu
         turnWheelDown(page.control);
         EXPECT_NE(sample.value(page.control), before);
         EXPECT_EQ(page.scrolled(), 0);
+    }
+}
+
+// A page inside a page, as a settings form sits in the window's scrolled
+// page: the inner area holds the control and is `innerHeight` tall; the outer
+// page is far taller than its window.
+struct NestedPage {
+    std::unique_ptr<QScrollArea> outer = std::make_unique<QScrollArea>();
+    QScrollArea* inner = nullptr;
+    QWidget* control = nullptr;
+
+    NestedPage(const ControlCase& sample, int innerContentHeight) {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        inner = new QScrollArea;
+        auto* form = new QWidget;
+        auto* rows = new QVBoxLayout(form);
+        control = sample.make();
+        rows->addWidget(control);
+        rows->addSpacing(innerContentHeight);
+        inner->setWidget(form);
+        inner->setWidgetResizable(true);
+        inner->setFixedHeight(150);
+        column->addWidget(inner);
+        column->addSpacing(2000);
+        outer->setWidget(page);
+        outer->setWidgetResizable(true);
+        outer->resize(300, 300);
+        outer->show();
+        outer->activateWindow();
+    }
+};
+
+TEST_F(ScrollWheelGuardTest, TheWheelScrollsTheNearestAreaThatCanMoveAroundAnUnfocusedControl) {
+    struct Nesting {
+        const char* name;
+        int innerContentHeight;
+        bool innerMoves;
+    };
+    const Nesting nestings[] = {{"an inner area that fits its rows", 0, false},
+                                {"an inner area taller than its window", 1000, true}};
+    for (const auto& nesting : nestings) {
+        for (const auto& sample : controlCases) {
+            SCOPED_TRACE(std::string(nesting.name) + ", " + sample.name);
+            NestedPage page(sample, nesting.innerContentHeight);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(page.outer.get()));
+            page.outer->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(Testing::waitUntil([&] { return !page.control->hasFocus(); }));
+            const int before = sample.value(page.control);
+            turnWheelDown(page.control);
+            EXPECT_EQ(sample.value(page.control), before);
+            EXPECT_EQ(page.inner->verticalScrollBar()->value() > 0, nesting.innerMoves);
+            EXPECT_EQ(page.outer->verticalScrollBar()->value() > 0, !nesting.innerMoves);
+        }
     }
 }
 
