@@ -6,8 +6,8 @@
 #include "Corvak/Robinhood/RobinhoodHistoryExportTexts.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -178,8 +178,10 @@ void RobinhoodHistoryExportSection::rebuild() {
             m_rows->addWidget(list);
         }
         auto* reveal = button(Texts::revealTitle, QStringLiteral("robinhoodExportReveal"), {});
-        const auto folder = QUrl::fromLocalFile(QString::fromStdString(result->directory.string()));
-        connect(reveal, &QPushButton::clicked, this, [folder] { QDesktopServices::openUrl(folder); });
+        const QString path = QString::fromStdString(result->directory.string());
+        connect(reveal, &QPushButton::clicked, this, [this, path] {
+            Desktop::openOrOffer(QUrl::fromLocalFile(path), Desktop::folderNotOpened(path), this);
+        });
         m_rows->addWidget(reveal);
         startButton(Texts::againTitle);
     } else if (const auto* failed = std::get_if<RobinhoodHistoryExportModel::Failed>(&phase)) {

@@ -7,6 +7,7 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxAuthScreens/AuthScreenParts.h"
+#include "platform/Desktop/DesktopOpener.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -521,6 +522,12 @@ SplitAuthView::SplitAuthView(PeloxAuth::SupabaseAuthManager& auth, PeloxAuth::Pr
     : Themed<QWidget>(parent), m_options(std::move(options)), m_panelOrder(panelOrder) {
     const auto& config = m_options.config ? *m_options.config : PeloxAuth::AppConfig::shared();
     m_options.config = &config;
+    if (!m_options.services.openUrl) {
+        // A legal page no browser takes is offered to copy, not dropped.
+        m_options.services.openUrl = [this](const QUrl& url) {
+            Desktop::openOrOffer(url, Desktop::pageNotOpened(url.toString()), this);
+        };
+    }
     m_state = new SplitAuthState(auth, profile, config, m_options.services, this);
     build(leftPanel ? leftPanel(this) : nullptr);
 }

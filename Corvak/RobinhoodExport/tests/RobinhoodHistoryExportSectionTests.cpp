@@ -6,6 +6,8 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
 #include "Corvak/RobinhoodExport/RobinhoodHistoryExportSection.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QLabel>
@@ -70,6 +72,29 @@ TEST_F(RobinhoodHistoryExportSectionTest, StartsWhenConnectedAndShowsTheResultAg
     EXPECT_EQ(featureState.robinhoodExport(), model);
     ASSERT_TRUE(find<QLabel>(reopened, "robinhoodExportStatus"));
     EXPECT_EQ(find<QLabel>(reopened, "robinhoodExportStatus")->text(), QStringLiteral("Exported every page"));
+
+    // Show in File Manager hands the export's folder to the desktop; where
+    // nothing opens it, the folder's path is offered to copy.
+    auto* reveal = find<QPushButton>(reopened, "robinhoodExportReveal");
+    ASSERT_TRUE(reveal);
+    for (const bool manager : {true, false}) {
+        SCOPED_TRACE(manager ? "a file manager takes the folder" : "no file manager");
+        QList<QUrl> handed;
+        Desktop::OpenerOverride opener([&](const QUrl& url) {
+            handed.append(url);
+            return manager;
+        });
+        reveal->click();
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_TRUE(handed[0].isLocalFile());
+        EXPECT_TRUE(handed[0].toLocalFile().startsWith(temporary.path())) << handed[0].toLocalFile().toStdString();
+        const auto dialogs = reopened.findChildren<Desktop::AddressFallbackDialog*>();
+        ASSERT_EQ(dialogs.size(), manager ? 0 : 1);
+        if (!manager) {
+            EXPECT_EQ(dialogs[0]->text(), handed[0].toLocalFile());
+        }
+        qDeleteAll(dialogs);
+    }
 }
 
 TEST_F(RobinhoodHistoryExportSectionTest, CancelEndsTheRunAndProblemsOpenOnDemand) {

@@ -11,6 +11,8 @@
 #include "PeloxAuth/SocialAuthService.h"
 #include "PeloxAuth/tests/AuthFixture.h"
 #include "PeloxComponents/tests/TestThemes.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QAbstractButton>
@@ -55,13 +57,16 @@ protected:
         settings.insert(QStringLiteral("PrivacyPolicyURL"), QStringLiteral("https://example.com/privacy"));
     }
 
-    // The view over a session owner made from the settings as they are now.
-    std::unique_ptr<SplitAuthView> makeView(PeloxAuth::ProfileService* profile = nullptr) {
+    // The view over a session owner made from the settings as they are now;
+    // with `desktopOpener` it hands addresses to the desktop as the app does.
+    std::unique_ptr<SplitAuthView> makeView(PeloxAuth::ProfileService* profile = nullptr, bool desktopOpener = false) {
         makeManager();
         EXPECT_TRUE(settle());
         SplitAuthOptions options;
         options.config = config.get();
-        options.services.openUrl = [this](const QUrl& url) { opened << url; };
+        if (!desktopOpener) {
+            options.services.openUrl = [this](const QUrl& url) { opened << url; };
+        }
         options.services.makeSocialAuth = [this] {
             ++socialBridges;
             return std::unique_ptr<PeloxAuth::SocialAuthService>();
@@ -443,6 +448,26 @@ TEST_F(SplitAuthTest, TheLegalLinksOpenTheirConfiguredPagesAndNothingElse) {
     click(*view, "split.legal.privacy");
     click(*view, "split.legal.terms");
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/privacy"))});
+}
+
+TEST_F(SplitAuthTest, ALegalPageNoBrowserTakesIsOfferedToCopy) {
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser takes the page" : "no browser");
+        QList<QUrl> handed;
+        Desktop::OpenerOverride opener([&](const QUrl& url) {
+            handed.append(url);
+            return browser;
+        });
+        auto view = makeView(nullptr, true);
+        click(*view, "split.legal.privacy");
+        EXPECT_EQ(handed, QList<QUrl>{QUrl(QStringLiteral("https://example.com/privacy"))});
+        const auto dialogs = view->findChildren<Desktop::AddressFallbackDialog*>();
+        ASSERT_EQ(dialogs.size(), browser ? 0 : 1);
+        if (!browser) {
+            EXPECT_EQ(dialogs[0]->text(), QStringLiteral("https://example.com/privacy"));
+        }
+        qDeleteAll(dialogs);
+    }
 }
 
 TEST_F(SplitAuthTest, TheSocialSectionFollowsTheSwitchesAndGoogleNeverOpensTheEmailForm) {

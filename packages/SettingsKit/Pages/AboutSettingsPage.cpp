@@ -8,10 +8,10 @@
 #include "SettingsKit/Parts/SettingsText.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
+#include "platform/Desktop/DesktopOpener.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
@@ -161,7 +161,7 @@ void AboutSettingsPage::activate(AboutLinkKind kind) {
             if (m_opener) {
                 m_opener(*link.url);
             } else {
-                QDesktopServices::openUrl(*link.url);
+                Desktop::openOrOffer(*link.url, Desktop::pageNotOpened(link.url->toString()), this);
             }
             break;
         case AboutLinkKind::privacyPolicy:

@@ -4,6 +4,8 @@
 #include "SettingsKit/Pages/AboutSettingsPage.h"
 
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "platform/Desktop/AddressFallbackDialog.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QPushButton>
 #include <QUrlQuery>
@@ -102,6 +104,32 @@ TEST(AboutPage, ContactSupportOpensTheMailOnce) {
 
     configuration.setAboutInfo(QStringLiteral("Tagline"), std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(page.content().tagline, QStringLiteral("Tagline")) << "the page follows the configuration";
+}
+
+TEST(AboutPage, AWebsiteNoBrowserTakesIsOfferedToCopy) {
+    SettingsConfiguration configuration;
+    configuration.setAboutInfo(std::nullopt, std::nullopt, QUrl(QStringLiteral("https://notes.example.com/about")),
+                               std::nullopt);
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser takes the page" : "no browser");
+        std::vector<QUrl> handed;
+        Desktop::OpenerOverride opener([&](const QUrl& url) {
+            handed.push_back(url);
+            return browser;
+        });
+        AboutSettingsPage page(configuration, notes);
+        auto buttons =
+            page.findChildren<QPushButton*>(QStringLiteral("aboutLink-%1").arg(static_cast<int>(AboutLinkKind::website)));
+        ASSERT_EQ(buttons.size(), 1);
+        buttons[0]->click();
+        EXPECT_EQ(handed, std::vector{QUrl(QStringLiteral("https://notes.example.com/about"))});
+        const auto dialogs = page.findChildren<Desktop::AddressFallbackDialog*>();
+        ASSERT_EQ(dialogs.size(), browser ? 0 : 1);
+        if (!browser) {
+            EXPECT_EQ(dialogs[0]->text(), QStringLiteral("https://notes.example.com/about"));
+        }
+        qDeleteAll(dialogs);
+    }
 }
 
 } // namespace
