@@ -180,7 +180,7 @@ void PriceActionOptionsView::refresh() {
     m_priceBar->setSymbol(m_model->selectedSymbol());
     m_fetch->setEnabled(!m_model->isOptionsLoading());
     m_refresh->setEnabled(!m_model->isOptionsLoading());
-    if (!m_model->latestSignal()) {
+    if (!m_model->liveSessionSignal()) {
         m_pages->setCurrentWidget(m_noSignal);
     } else if (m_model->isOptionsLoading()) {
         m_pages->setCurrentWidget(m_loading);

@@ -118,6 +118,9 @@ public:
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     const std::optional<SignalKit::MarketStateSnapshot>& latestSnapshot() const { return m_latestSnapshot; }
     const std::optional<SignalKit::TradeSignal>& latestSignal() const { return m_latestSignal; }
+    // The latest signal while its session is the live one; a signal of an
+    // earlier session is past, and nothing is recommended for it.
+    std::optional<SignalKit::TradeSignal> liveSessionSignal() const;
     // The services' clock, the system clock without one.
     const Clock::TimeSource& clock() const;
     const std::vector<SignalKit::TradeSignal>& tradeSignals() const { return m_signals; }

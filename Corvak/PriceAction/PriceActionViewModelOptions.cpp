@@ -5,6 +5,8 @@
 // scoring, which takes the contracts of the signal's side only.
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
+#include "Corvak/PriceAction/PriceActionSignals.h"
+
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
@@ -109,21 +111,25 @@ QCoro::Task<> PriceActionViewModel::holdShownContracts() {
     }
 }
 
+std::optional<SignalKit::TradeSignal> PriceActionViewModel::liveSessionSignal() const {
+    return liveSignal(m_latestSignal, clock().now());
+}
+
 void PriceActionViewModel::runOptions(bool loadChain, bool reload) {
-    if (!m_latestSignal || !m_latestSnapshot) {
+    auto live = liveSessionSignal();
+    if (!live || !m_latestSnapshot) {
         assign(m_optionsRecommendation, std::optional<OptionsExpressionKit::OptionRecommendation>());
         m_pickQuoteTimes.clear();
         holdShown();
         return;
     }
     const auto generation = m_optionsGeneration.next();
-    m_options.start([self = QPointer(this), generation, loadChain,
-                     reload](Concurrency::CancellationToken token) -> QCoro::Task<> {
+    m_options.start([self = QPointer(this), generation, loadChain, reload,
+                     signal = std::move(*live)](Concurrency::CancellationToken token) -> QCoro::Task<> {
         const auto current = [&] {
             return !token.isCancelled() && self && self->m_optionsGeneration.isCurrent(generation);
         };
         self->assign(self->m_isOptionsLoading, true);
-        const auto signal = *self->m_latestSignal;
         const auto signalSymbol = QString::fromStdString(signal.symbol);
         // A chain of another underlying, or of the other side (calls for a
         // short, puts for a long), is never scored for this signal, and its

@@ -283,10 +283,13 @@ TEST_F(PriceActionOptionsTest, FailuresLeaveTheirTextAndNoChain) {
     EXPECT_EQ(model->optionsDiagnostics(), "No option chain data available");
     EXPECT_FALSE(model->chainSnapshot().has_value());
 
-    PriceActionViewModel unconfigured;
+    PriceActionViewModel::Services withClockOnly;
+    withClockOnly.clock = &clock;
+    PriceActionViewModel unconfigured(std::move(withClockOnly));
     SignalKit::MarketStateSnapshot snapshot;
     SignalKit::TradeSignal signal;
     signal.state = SignalKit::SignalState::confirmed;
+    signal.timestamp = clock.now();
     unconfigured.applyEvaluation(snapshot, {signal});
     unconfigured.fetchOptions(true);
     ASSERT_TRUE(Testing::waitUntil([&] { return !unconfigured.isOptionsLoading(); }));

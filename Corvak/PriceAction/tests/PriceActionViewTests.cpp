@@ -533,15 +533,25 @@ TEST(PriceActionEquityCurve, OnePointPerExitTimeAfterTheStart) {
 }
 
 TEST(PriceActionOptionsView, ThePagesFollowTheSignalAndTheRecommendationRun) {
-    PriceActionViewModel model;
+    Clock::ManualClock clock(summer + 5min);
+    PriceActionViewModel::Services services;
+    services.clock = &clock;
+    PriceActionViewModel model(std::move(services));
     PriceActionOptionsView view(&model, nullptr);
     view.show();
     EXPECT_EQ(view.pageName(), "noSignal");
     EXPECT_FALSE(view.findChild<QWidget*>("priceActionDiagnosticsBox")->isVisible());
 
+    // A signal of an earlier session is past: nothing is recommended for it.
     SignalKit::TradeSignal signal;
     signal.symbol = "SPY";
     signal.state = SignalKit::SignalState::confirmed;
+    signal.timestamp = summer - std::chrono::hours(24);
+    model.applyEvaluation(SignalKit::MarketStateSnapshot{}, {signal});
+    EXPECT_EQ(view.pageName(), "noSignal");
+    EXPECT_FALSE(model.liveSessionSignal());
+
+    signal.timestamp = summer;
     model.applyEvaluation(SignalKit::MarketStateSnapshot{}, {signal});
     EXPECT_EQ(view.pageName(), "noRecommendation");
     view.findChild<QPushButton*>("priceActionFetchOptionsEmpty")->click();
