@@ -1,55 +1,25 @@
-// The app's one WebSocket connection to the broker's streamer: it fetches the
-// streamer's address and client ids (SchwabStreamerInfoProvider), opens the
-// socket, logs in with the access token (SchwabTokenProvider), decodes every
-// frame (SchwabKit's StreamerMessages), keeps the latest level-one tick of
-// every subscribed symbol in a StreamerSnapshot, and reconnects after a loss.
+// The app's one streaming service for level-one quotes from the broker's
+// streamer. The screens read and subscribe through it; it is made of three
+// parts, each of its own:
+// - StreamerConnection: the socket, LOGIN, the heartbeat watch, the command
+//   channel of each service with its time-outs and response codes, and the
+//   reconnects;
+// - StreamerSubscriptionBook: the holders of option symbols, the equity and
+//   option key sets, and the broker's refusals;
+// - StreamerQuoteBook: the held ticks, the combine rule of a chain's quote
+//   with a streamed one, each symbol's last update, delayed flag and whether
+//   it streams now.
 //
-// Rules it keeps:
-// - Requests carry increasing ids from "1"; LOGIN after a reconnect takes the
-//   next id. After every accepted LOGIN the remembered equity and option keys
-//   are subscribed again (equities first).
-// - A LOGIN refused, a response that severs the session (3 login denied, 12
-//   too many connections, 30 streaming stopped by Schwab), a lost socket or a
-//   failed attempt reconnects after 1, 2, 4, 8, 16, 32, 60, 60, 60 and 60 s on
-//   the injected clock, then gives up with "Couldn't reconnect to Schwab
-//   streaming.". A token or info provider that reports the Schwab sign-in
-//   must be renewed stops every retry: "Waiting for Schwab".
-// - Every response code is read (SchwabKit's streamerResponseCode). Each
-//   service has one command on its way at a time: the next waits for the
-//   broker's answer, so the broker never gets two at once (which it may
-//   refuse). A queued SUBS replaces a SUBS queued before it, since the later
-//   one carries the whole list. A transient failure (9, 11, 20, 22-25) sends
-//   the command again after 1 and then 2 s; the third failure, or a refusal
-//   (19 symbol limit reached, 21 bad command format), takes the symbols the
-//   command added out of the key sets, so they only list what the broker
-//   streams. The refusal is logged, kept per symbol and per holder
-//   (refusal, refusedOptionSymbols, refusalText) and announced
-//   (subscriptionRefused).
-// - While logged in, the state reads "Connected" when the broker holds a
-//   subscription or one is on its way, and "Connected · nothing streaming"
-//   (notStreaming) when nothing is.
-// - The address is opened as "wss" whether the broker names "http", "https"
-//   or "ws"; plain "ws" is kept only for a loopback host (the tests), so the
-//   token never travels in clear.
-// - Frames are handled one at a time in arrival order: heartbeats, then
-//   responses, then data. A frame that does not decode is dropped.
-// - Option symbols are held per caller (a screen, the capture): a symbol
-//   streams while at least one holder still holds it, so two screens never
-//   cancel each other's quotes; option candidates replace only their own
-//   holder's symbols. Adding symbols sends SUBS with the whole option
-//   set, since the broker's SUBS replaces a service's list (ADD would depend on
-//   what the broker still holds; one whole list brings it back to ours after
-//   any lost or refused request); letting go sends UNSUBS for the symbols no
-//   holder keeps. So the key sets are always what the broker streams, and what
-//   is subscribed again after a reconnect.
-// - After a key's first item the broker sends only the fields that changed:
-//   each item is folded into the held tick field by field, for equities and
-//   options alike. Items for keys that are not subscribed are ignored. An
-//   UNSUBS drops the held ticks of its keys; an accepted LOGIN drops every
-//   held tick, so the first item after it starts each quote again.
-// - A key streams from its first item after it was subscribed on the current
-//   connection until it is unsubscribed or the connection goes (isStreaming);
-//   its held tick stays readable meanwhile, but it is no longer fresh.
+// What it adds between them:
+// - Adding symbols sends SUBS with the whole option set, since the broker's
+//   SUBS replaces a service's list (ADD would depend on what the broker still
+//   holds; one whole list brings it back to ours after any lost or refused
+//   request); letting go sends UNSUBS for the symbols no holder keeps. So the
+//   key sets are always what the broker streams, and what is subscribed again
+//   after a reconnect (equities first).
+// - Items for keys that are not subscribed are ignored. An UNSUBS drops the
+//   held ticks of its keys; an accepted LOGIN drops every held tick, so the
+//   first item after it starts each quote again.
 // - The underlying's tick and last price come only from the selected symbol
 //   (the latest startOrUpdateSession); switching symbols unsubscribes the one
 //   left, and option symbols the candidates no longer hold are unsubscribed
@@ -61,35 +31,27 @@
 //   underlying.
 // - A symbol holding a comma is refused with a clear message
 //   (subscriptionRejected) instead of splitting the broker's key list.
-// - LOGIN frames (they carry the token) are never logged.
+// - A refused SUBS or ADD is logged and announced (subscriptionRefused).
 //
-// Main thread; socket events of an older socket are ignored by generation.
+// Main thread.
 #pragma once
 
-#include "Corvak/Schwab/SchwabTokenProvider.h"
-#include "Corvak/Schwab/SchwabStreamerInfoProvider.h"
-#include "Corvak/Schwab/StreamerConnectionState.h"
+#include "Corvak/Schwab/StreamerConnection.h"
+#include "Corvak/Schwab/StreamerQuoteBook.h"
+#include "Corvak/Schwab/StreamerSubscriptionBook.h"
 
-#include "SchwabKit/StreamerMessages.h"
 #include "options-expression/OptionRecommendation.h"
 #include "options-expression/StreamerSnapshot.h"
 #include "platform/Clock/TimeSource.h"
-#include "platform/Concurrency/TaskOwner.h"
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
 #include <chrono>
-#include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
-
-class QWebSocket;
 
 namespace Corvak {
 
@@ -97,39 +59,33 @@ class SchwabStreamingService final : public QObject {
     Q_OBJECT
 public:
     static constexpr int maxOptionSymbols = 200;
-    static constexpr int maxReconnectAttempts = 10;
+    static constexpr int maxReconnectAttempts = StreamerConnection::maxReconnectAttempts;
     // Tries of one command that the broker answers with a transient failure.
-    static constexpr int maxCommandAttempts = 3;
+    static constexpr int maxCommandAttempts = StreamerConnection::maxCommandAttempts;
 
-    struct Options {
-        SchwabTokenProvider* tokenProvider = nullptr;
-        SchwabStreamerInfoProvider* infoProvider = nullptr;
-        const Clock::TimeSource* clock = nullptr;
-        // How long opening the socket may take (network time).
-        std::chrono::milliseconds openTimeout = std::chrono::seconds(30);
-    };
+    using Options = StreamerConnection::Options;
 
     explicit SchwabStreamingService(Options options, QObject* parent = nullptr);
     ~SchwabStreamingService() override;
 
-    const StreamerConnectionState& state() const { return m_state; }
-    std::optional<qint64> lastHeartbeatMillis() const { return m_lastHeartbeatMillis; }
-    std::optional<double> underlyingLast() const { return m_underlyingLast; }
+    const StreamerConnectionState& state() const { return m_connection->state(); }
+    std::optional<qint64> lastHeartbeatMillis() const { return m_connection->lastHeartbeatMillis(); }
+    std::optional<double> underlyingLast() const { return m_quotes.underlyingLast(); }
     int subscriptionCount() const { return m_subscriptionCount; }
     const std::optional<OptionsExpressionKit::OptionRecommendation>& lastRecommendation() const {
         return m_lastRecommendation;
     }
-    const QSet<QString>& equityKeys() const { return m_equityKeys; }
-    const QSet<QString>& optionKeys() const { return m_optionKeys; }
+    const QSet<QString>& equityKeys() const { return m_book.equityKeys(); }
+    const QSet<QString>& optionKeys() const { return m_book.optionKeys(); }
     QString currentEquityFields() const { return m_currentEquityFields; }
     QString currentOptionFields() const { return m_currentOptionFields; }
-    bool isReconnecting() const { return m_reconnectRunning; }
+    bool isReconnecting() const { return m_connection->isReconnecting(); }
     QString lastSubscriptionError() const { return m_lastSubscriptionError; }
 
     // A copy of the latest level-one values.
     // A reference, so the scoring tick reads a 20,000-contract snapshot without
     // copying it; it changes with the next streamed update.
-    const OptionsExpressionKit::StreamerSnapshot& currentSnapshot() const { return m_snapshot; }
+    const OptionsExpressionKit::StreamerSnapshot& currentSnapshot() const { return m_quotes.snapshot(); }
     void setLastRecommendation(std::optional<OptionsExpressionKit::OptionRecommendation> recommendation);
 
     // "—" without a value; the heartbeat in decimal, the last price with two decimals.
@@ -186,6 +142,9 @@ public:
     // texts built from it only move forward. The held tick and this time
     // stay when the connection is lost: the quote is as of then.
     std::optional<Clock::Instant> lastUpdate(const QString& symbol) const;
+    // The broker marked the symbol's last item delayed (an account without
+    // real-time entitlements): its quote is not a live one, even while it streams.
+    bool isDelayed(const QString& symbol) const;
 
     // Why the broker refused to stream `symbol` (an option symbol as given, an
     // equity upper-cased and trimmed), e.g. "symbol limit reached (code 19)";
@@ -198,7 +157,12 @@ public:
     QString refusalText(const QObject* holder) const;
 
     // One received frame (the receive loop calls it; public for the frame tests).
-    void handleMessage(const QString& text);
+    void handleMessage(const QString& text) { m_connection->handleMessage(text); }
+
+    // The parts, for readers that need more than the above.
+    const StreamerQuoteBook& quotes() const { return m_quotes; }
+    const StreamerSubscriptionBook& subscriptions() const { return m_book; }
+    const StreamerConnection& connection() const { return *m_connection; }
 
     // The address a streamer URL is opened at: "http", "https" and, off the
     // loopback host, "ws" become "wss".
@@ -221,119 +185,35 @@ signals:
     void refusalsChanged();
 
 private:
-    using SendResult = tl::expected<void, OpenAPIRuntime::Error>;
+    using Command = StreamerConnection::Command;
 
-    // One SUBS, ADD, UNSUBS or VIEW of a service, queued or on its way.
-    struct Command {
-        QString service;
-        QString command;
-        QStringList keys;
-        QString fields;
-        QString failurePrefix;
-        // The id it went out with; empty while it waits to be sent again.
-        QString requestId;
-        int attempt = 1;
-        quint64 serial = 0;
-    };
-    // The commands of one service: at most one on its way.
-    struct CommandChannel {
-        std::optional<Command> inFlight;
-        std::deque<Command> queued;
-        std::unique_ptr<Concurrency::TaskOwner> retry;
-    };
-
-    QCoro::Task<> ensureConnected();
-    QCoro::Task<> startConnection();
-    QCoro::Task<SendResult> connect();
-    QCoro::Task<SendResult> sendLogin(SchwabStreamerConnectionInfo info);
-    QCoro::Task<> waitForConnection();
-    void scheduleReconnect();
-    SendResult sendLogout();
-    void closeConnection();
-    QString nextRequestId();
-    SendResult sendText(const QString& text);
-    SendResult sendRequest(const QString& service, const QString& command,
-                           const std::vector<std::pair<std::string, std::string>>& parameters,
-                           const QString& requestId = {});
+    StreamerConnection::Hooks connectionHooks();
+    QCoro::Task<> ensureConnected() { return m_connection->ensureConnected(); }
     void sendKeys(const QString& command, const QString& service, const QStringList& keys, const QString& fields,
-                  const QString& failurePrefix);
+                  const QString& failurePrefix) {
+        m_connection->sendKeys(command, service, keys, fields, failurePrefix);
+    }
     void resubscribeAll();
-    // Sends the next queued command of `service` when none is on its way.
-    void pump(const QString& service);
-    // Sends one command; false when it cannot go (the state says why).
-    bool transmit(Command& command);
-    void retryCommand(const QString& service, quint64 serial, int generation);
-    void scheduleRetry(const QString& service);
-    void commandSucceeded(const Command& command);
-    void commandRefused(const Command& command, const QString& reason);
-    void sever(std::int64_t code, const QString& msg);
-    // "Connected" or "Connected · nothing streaming" while logged in.
-    void updateStreamingState();
-    void forgetRefusals(const QObject* holder, const QStringList& symbols);
-    void handleResponse(const SchwabKit::StreamerResponse& response);
+    QSet<QString> commandRefused(const Command& command, const QString& reason);
     void handleData(const QString& service, const std::vector<SchwabKit::StreamerContentItem>& items);
-    void handleSocketLoss(int generation, const QString& description);
     bool rejectCommaSymbols(QStringList& symbols);
-    void dropOptionTicks(const QSet<QString>& symbols);
-    void dropAllTicks();
-    void stampUpdate(const QString& symbol);
-    void watchHolder(const QObject* holder);
-    // Recomputes the option set from the holders; the symbols it lost.
-    QSet<QString> rebuildOptionKeys();
     void sendOptionSet();
+    // The symbols no holder keeps any more: forgotten, ticks dropped, UNSUBS sent.
     void forgetOptionSymbols(const QSet<QString>& symbols);
+    void unsubscribeEquityKeys(const QSet<QString>& symbols);
     QCoro::Task<> unsubscribeEquities(QStringList symbols);
-
-    void setState(StreamerConnectionState state);
-    void setUnderlyingLast(std::optional<double> value);
     void setSubscriptionCount(int count);
 
-    SchwabTokenProvider* m_tokenProvider;
-    SchwabStreamerInfoProvider* m_infoProvider;
-    const Clock::TimeSource* m_clock;
-    std::chrono::milliseconds m_openTimeout;
-
-    StreamerConnectionState m_state;
-    std::optional<qint64> m_lastHeartbeatMillis;
-    std::optional<double> m_underlyingLast;
+    StreamerQuoteBook m_quotes;
+    StreamerSubscriptionBook m_book;
     int m_subscriptionCount = 0;
     std::optional<OptionsExpressionKit::OptionRecommendation> m_lastRecommendation;
-    QPointer<QWebSocket> m_socket;
-    int m_socketGeneration = 0;
-    std::optional<SchwabStreamerConnectionInfo> m_connectionInfo;
-    int m_requestCounter = 0;
-    OptionsExpressionKit::StreamerSnapshot m_snapshot;
-    QSet<QString> m_equityKeys;
-    // The selected underlying and the equities streamed beside it; together
-    // they make m_equityKeys.
-    QString m_selectedEquity;
-    QSet<QString> m_addedEquities;
-    QHash<QString, OptionsExpressionKit::LevelOneEquityTick> m_equityTicks;
-    QSet<QString> m_optionKeys;
-    // Who holds which option symbols; m_optionKeys is their union.
-    QHash<const QObject*, QSet<QString>> m_optionHolders;
-    QSet<const QObject*> m_watchedHolders;
-    // Keys whose first item since their subscription on this connection came.
-    QSet<QString> m_streamingOptions;
-    QSet<QString> m_streamingEquities;
-    // When each held tick last changed, by symbol.
-    QHash<QString, Clock::Instant> m_lastUpdates;
     QString m_currentEquityFields;
     QString m_currentOptionFields;
-    bool m_reconnectRunning = false;
     QString m_lastSubscriptionError;
-    // Per service, on the current connection.
-    std::map<QString, CommandChannel> m_channels;
-    quint64 m_commandSerial = 0;
-    // The keys the broker accepted per level-one service on this connection.
-    QHash<QString, QSet<QString>> m_confirmed;
-    // Why the broker refused a symbol, by symbol; option refusals also by holder.
-    QHash<QString, QString> m_refusals;
-    QSet<QString> m_refusedEquities;
-    QHash<const QObject*, QHash<QString, QString>> m_holderRefusals;
 
-    // Last member: cancelled first on destruction.
-    Concurrency::TaskOwner m_reconnectTask;
+    // Last member: goes first, while the books it tells are still there.
+    std::unique_ptr<StreamerConnection> m_connection;
 };
 
 } // namespace Corvak

@@ -7,7 +7,8 @@
 //   notStreaming      LOGIN accepted, but the broker streams no symbol and
 //                     nothing is on its way (every request refused, or
 //                     nothing asked for)                 "Connected · nothing streaming"
-//   disconnected      closed by disconnect() or a loss   "Disconnected"
+//   disconnected      closed by disconnect() or a loss   "Disconnected", or with
+//                     why it was lost "Disconnected · <message>"
 //   waitingForSchwab  the Schwab sign-in must be renewed "Waiting for Schwab"
 //   error(message)    the last operation failed          "Error: <message>"
 // Two error states are equal when their messages are.
@@ -25,6 +26,8 @@ struct StreamerConnectionState {
 
     static StreamerConnectionState error(QString message) { return {Kind::error, std::move(message)}; }
     static StreamerConnectionState of(Kind kind) { return {kind, {}}; }
+    // A connection lost for a reason the trader should read.
+    static StreamerConnectionState lost(QString message) { return {Kind::disconnected, std::move(message)}; }
 
     // The LOGIN was accepted on the open connection, whether or not anything streams.
     bool isLoggedIn() const { return kind == Kind::connected || kind == Kind::notStreaming; }
@@ -42,7 +45,8 @@ struct StreamerConnectionState {
         case Kind::connected:
             return QStringLiteral("Connected");
         case Kind::disconnected:
-            return QStringLiteral("Disconnected");
+            return message.isEmpty() ? QStringLiteral("Disconnected")
+                                     : QStringLiteral("Disconnected \u00b7 ") + message;
         case Kind::waitingForSchwab:
             return QStringLiteral("Waiting for Schwab");
         case Kind::notStreaming:

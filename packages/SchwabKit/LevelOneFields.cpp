@@ -28,6 +28,7 @@ std::optional<OptionsExpressionKit::LevelOneEquityTick> equityTick(const Streame
     tick.totalVolume = item.longField(8);
     tick.quoteTime = item.longField(34);
     tick.tradeTime = item.longField(35);
+    tick.delayed = item.delayed();
     return tick;
 }
 
@@ -52,6 +53,7 @@ std::optional<OptionsExpressionKit::LevelOneOptionTick> optionTick(const Streame
     tick.vega = item.doubleField(31);
     tick.mark = item.doubleField(37);
     tick.underlyingPrice = item.doubleField(35);
+    tick.delayed = item.delayed();
     return tick;
 }
 
@@ -73,6 +75,7 @@ void merge(OptionsExpressionKit::LevelOneEquityTick& held, const OptionsExpressi
     take(held.totalVolume, update.totalVolume);
     take(held.quoteTime, update.quoteTime);
     take(held.tradeTime, update.tradeTime);
+    take(held.delayed, update.delayed);
 }
 
 void merge(OptionsExpressionKit::LevelOneOptionTick& held, const OptionsExpressionKit::LevelOneOptionTick& update) {
@@ -90,6 +93,7 @@ void merge(OptionsExpressionKit::LevelOneOptionTick& held, const OptionsExpressi
     take(held.vega, update.vega);
     take(held.mark, update.mark);
     take(held.underlyingPrice, update.underlyingPrice);
+    take(held.delayed, update.delayed);
 }
 
 std::string logNumber(std::optional<double> value, double absent) {

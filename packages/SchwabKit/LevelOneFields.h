@@ -13,6 +13,9 @@
 // field a tick holds is in its service's list: a field read but never asked
 // for would stay absent (the capture's vega column, once).
 //
+// The item's "delayed" member (the broker holding the quote back) is carried
+// as the tick's `delayed`, absent when the item leaves it out.
+//
 // Values are stored as received: an integer member converts to a double where
 // a double is wanted, a double is truncated toward zero where an integer is
 // wanted, and text, booleans and null leave the field absent. An item without

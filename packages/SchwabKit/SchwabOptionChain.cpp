@@ -336,6 +336,24 @@ std::optional<double> SchwabOptionContract::spreadPct() const {
     return (*ask - *bid) / *middle;
 }
 
+namespace {
+
+// The chain says once whether its quotes are delayed; each contract carries it.
+void markDelayed(std::optional<SchwabExpirationMap>& map, std::optional<bool> delayed) {
+    if (!map) {
+        return;
+    }
+    for (auto& [expiration, strikes] : *map) {
+        for (auto& [strike, contracts] : strikes) {
+            for (auto& contract : contracts) {
+                contract.delayed = delayed;
+            }
+        }
+    }
+}
+
+} // namespace
+
 SchwabOptionChainResponse SchwabOptionChainResponse::fromJson(const Coding::Json& json) {
     SchwabOptionChainResponse chain;
     chain.symbol = text(json, "symbol");
@@ -357,6 +375,8 @@ SchwabOptionChainResponse SchwabOptionChainResponse::fromJson(const Coding::Json
     chain.isChainTruncated = flag(json, "isChainTruncated");
     chain.callExpDateMap = expirationMap(json, "callExpDateMap");
     chain.putExpDateMap = expirationMap(json, "putExpDateMap");
+    markDelayed(chain.callExpDateMap, chain.isDelayed);
+    markDelayed(chain.putExpDateMap, chain.isDelayed);
     return chain;
 }
 
@@ -425,6 +445,8 @@ SchwabOptionChainResponse SchwabOptionChainResponse::fromGenerated(const Schemas
     if (g.putExpDateMap) {
         chain.putExpDateMap = optionContractMapFromGenerated(g.putExpDateMap->additionalProperties);
     }
+    markDelayed(chain.callExpDateMap, chain.isDelayed);
+    markDelayed(chain.putExpDateMap, chain.isDelayed);
     return chain;
 }
 

@@ -117,6 +117,9 @@ struct SchwabOptionContract {
     std::optional<bool> nonStandard;
     std::optional<bool> pennyPilot;
     std::optional<bool> mini;
+    // The chain's isDelayed: the broker held the chain's quotes back (an
+    // account without real-time entitlements), so none of them is current.
+    std::optional<bool> delayed;
 
     // (bid + ask) / 2 when both are present and that is above 0.
     std::optional<double> mid() const;

@@ -10,6 +10,7 @@ bool combineLiveQuote(LevelOneOptionTick& target, const LevelOneOptionTick& live
     changed |= takeStreamed(target.mark, live.mark);
     changed |= takeStreamed(target.volume, live.volume);
     changed |= takeStreamed(target.underlyingPrice, live.underlyingPrice);
+    changed |= takeStreamed(target.delayed, live.delayed);
     return changed;
 }
 

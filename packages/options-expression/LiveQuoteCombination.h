@@ -10,8 +10,8 @@
 // connection folds each item into the held tick field by field, so a field
 // the broker left out of an update is still the last one it sent).
 //
-// Only the quote's own figures are taken over: bid, ask, last, mark, volume
-// and the underlying's price. Greeks, implied volatility, open interest,
+// Only the quote's own figures are taken over: bid, ask, last, mark, volume,
+// the underlying's price and whether the broker marked the quote delayed. Greeks, implied volatility, open interest,
 // strike and days to expiration stay the chain's, which computed them
 // together. Stateless; callable from any thread.
 #pragma once

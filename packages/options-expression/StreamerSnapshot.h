@@ -25,6 +25,9 @@ struct LevelOneEquityTick {
     // Milliseconds since the Unix epoch.
     std::optional<std::int64_t> quoteTime;
     std::optional<std::int64_t> tradeTime;
+    // The broker marks a quote it holds back (an account without real-time
+    // entitlements) as delayed; absent while no item said either way.
+    std::optional<bool> delayed;
 };
 
 struct LevelOneOptionTick {
@@ -44,6 +47,8 @@ struct LevelOneOptionTick {
     std::optional<double> vega;
     std::optional<double> mark;
     std::optional<double> underlyingPrice;
+    // The broker held this quote back (see LevelOneEquityTick::delayed).
+    std::optional<bool> delayed;
 
     // (bid + ask) / 2 when both are present and that is above 0; never the mark.
     std::optional<double> mid() const;

@@ -1,8 +1,11 @@
 #include "testing/FakeSchwab/FakeSchwab.h"
 
+#include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Iso8601.h"
+#include "platform/Concurrency/Sleep.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace Testing {
@@ -80,7 +83,10 @@ FakeSchwab::FakeSchwab(QObject* parent) : QObject(parent) {
                              handleStreamerMessage(message);
                          });
     connect(&m_streamer, &LoopbackWebSocketServer::disconnected, this,
-            [this](int connection) { m_levelOne.erase(connection); });
+            [this](int connection) {
+                m_levelOne.erase(connection);
+                m_loggedIn.remove(connection);
+            });
 }
 
 FakeSchwab::~FakeSchwab() {
@@ -333,6 +339,14 @@ void FakeSchwab::handleStreamerMessage(const WebSocketMessage& message) {
         recorded.parameters = request.value("parameters", Json::object());
         recorded.raw = request;
         m_streamerRequests.append(recorded);
+        const bool command = recorded.command != QStringLiteral("LOGIN") && recorded.command != QStringLiteral("LOGOUT");
+        if (quiet) {
+            continue;
+        }
+        if (command && unansweredCommands > 0) {
+            --unansweredCommands;
+            continue;
+        }
 
         int code = 0;
         QString msg = QStringLiteral("ok");
@@ -353,6 +367,11 @@ void FakeSchwab::handleStreamerMessage(const WebSocketMessage& message) {
             msg = QStringLiteral("Symbol limit reached");
         }
         followSubscription(recorded, code);
+        if (recorded.command == QStringLiteral("LOGIN") && code == 0) {
+            m_loggedIn.insert(message.connection);
+        } else if (recorded.command == QStringLiteral("LOGOUT")) {
+            m_loggedIn.remove(message.connection);
+        }
         const Json reply{{"response", Json::array({Json{{"service", recorded.service.toStdString()},
                                                         {"command", recorded.command.toStdString()},
                                                         {"requestid", recorded.requestid.toStdString()},
@@ -404,6 +423,28 @@ void FakeSchwab::followSubscription(const StreamerRequest& request, int code) {
                                           fields ? std::optional<std::string_view>(*fields) : std::nullopt);
 }
 
+void FakeSchwab::heartbeatEvery(const Clock::TimeSource& clock, Clock::Duration period) {
+    m_heartbeats.start([self = QPointer(this), &clock, period](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        for (;;) {
+            const bool slept = co_await Concurrency::sleep(clock, period, token);
+            static_cast<void>(slept);
+            if (token.isCancelled() || !self) {
+                co_return;
+            }
+            if (self->quiet) {
+                continue;
+            }
+            const auto beat = Json{{"notify", Json::array({Json{{"heartbeat", std::to_string(Clock::toEpochMilliseconds(
+                                                                                clock.now()))}}})}}.dump();
+            for (const int connection : std::as_const(self->m_loggedIn)) {
+                if (self->m_streamer.isOpen(connection)) {
+                    self->m_streamer.send(connection, WebSocketMessage::text(QString::fromStdString(beat)));
+                }
+            }
+        }
+    });
+}
+
 void FakeSchwab::sendHeartbeat(qint64 millis) {
     sendText(QString::fromStdString(Json{{"notify", Json::array({Json{{"heartbeat", std::to_string(millis)}}})}}.dump()));
 }
@@ -422,9 +463,18 @@ void FakeSchwab::streamLevelOne(const QString& service, const QList<Json>& items
         if (!m_streamer.isOpen(connection)) {
             continue;
         }
+        if (quiet) {
+            continue;
+        }
         Json content = Json::array();
         for (const auto& item : items) {
             if (auto out = conflator.conflate(name, item)) {
+                // Once the broker marked an item delayed, every item says
+                // whether it is.
+                m_markedDelayed = m_markedDelayed || delayedQuotes;
+                if (m_markedDelayed) {
+                    (*out)["delayed"] = delayedQuotes;
+                }
                 content.push_back(std::move(*out));
             }
         }
@@ -448,6 +498,9 @@ QSet<QString> FakeSchwab::subscribedKeys(const QString& service) const {
 }
 
 void FakeSchwab::sendText(const QString& text) {
+    if (quiet) {
+        return;
+    }
     m_streamer.sendToAll(WebSocketMessage::text(text));
 }
 

@@ -61,6 +61,7 @@
 
 #include "platform/Clock/Instant.h"
 #include "platform/Coding/Json.h"
+#include "platform/Concurrency/TaskOwner.h"
 #include "testing/FakeSchwab/LevelOneConflator.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWebSocketServer.h"
@@ -195,15 +196,30 @@ public:
     // would leave more is refused with code 19 and changes nothing.
     QHash<QString, int> symbolLimits;
     bool answerLogin = true;
+    // The broker stalls with its sockets open: while set, nothing reaches any
+    // connection (no heartbeat, no item, no answer); requests are still kept,
+    // but nothing they ask happens.
+    bool quiet = false;
+    // The next this many SUBS, ADD, UNSUBS or VIEW are kept but neither
+    // answered nor acted on, as requests the broker lost.
+    int unansweredCommands = 0;
+    // Level-one items from streamLevelOne carry "delayed": true, as the
+    // broker sends them to an account without real-time entitlements.
+    bool delayedQuotes = false;
     QList<StreamerRequest> streamerRequests() const { return m_streamerRequests; }
     QList<StreamerRequest> streamerRequests(const QString& command) const;
     bool waitForStreamerRequests(const QString& command, int count,
                                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
     void sendHeartbeat(qint64 millis);
+    // Sends a heartbeat to every logged-in connection each `period` on `clock`
+    // (the clock's time in epoch milliseconds), as the broker's streamer does
+    // whether or not a quote moves; none while quiet. The clock outlives this fake.
+    void heartbeatEvery(const Clock::TimeSource& clock, Clock::Duration period = std::chrono::seconds(10));
     // One data block of a service with the given items (objects with "key"
     // and numbered fields), sent as it is to every connection.
     void sendData(const QString& service, const QList<Coding::Json>& items);
-    // Level-one items of a service as the broker streams them: each open
+    // Level-one items of a service as the broker streams them (each with its
+    // "delayed" flag once delayedQuotes was ever set): each open
     // connection gets one data block of the items for keys it is subscribed
     // to on that service, holding only the fields it asked for, each item
     // full the first time for its key and
@@ -259,6 +275,11 @@ private:
     QList<StreamerRequest> m_streamerRequests;
     // What each connection is subscribed to and was last sent, by connection index.
     std::map<int, LevelOneConflator> m_levelOne;
+    bool m_markedDelayed = false;
+    // Connections whose LOGIN was accepted.
+    QSet<int> m_loggedIn;
+    // Last member: ends first.
+    Concurrency::TaskOwner m_heartbeats;
 };
 
 } // namespace Testing

@@ -149,15 +149,21 @@ TEST_F(SchwabStreamingServiceTest, TransientFailuresAreSentAgainOneCommandAtATim
 }
 
 // Codes that end the broker's session close the connection with the reason
-// and reconnect a second later.
+// and reconnect a second later; while another program holds the one
+// connection (12), a minute later.
 TEST_F(SchwabStreamingServiceTest, CodesThatEndTheSessionCloseAndReconnect) {
     struct SeverCase {
         int code;
         QString label;
+        Clock::Duration wait;
     };
-    const std::vector<SeverCase> cases{{3, QStringLiteral("Error: Login denied: ok")},
-                                       {12, QStringLiteral("Error: Max connections: ok")},
-                                       {30, QStringLiteral("Error: Streaming stopped by Schwab: ok")}};
+    const std::vector<SeverCase> cases{
+        {3, QStringLiteral("Error: Login denied: ok"), 1s},
+        {12,
+         QStringLiteral("Error: Another program is streaming from this Schwab account, and Schwab allows one "
+                        "connection at a time. Close it to stream here; trying again every minute."),
+         60s},
+        {30, QStringLiteral("Error: Streaming stopped by Schwab: ok"), 1s}};
     connectWithSpy();
     int strike = 500;
     for (const auto& c : cases) {
@@ -169,7 +175,10 @@ TEST_F(SchwabStreamingServiceTest, CodesThatEndTheSessionCloseAndReconnect) {
         EXPECT_EQ(streaming->state().label(), c.label);
         EXPECT_TRUE(streaming->isReconnecting());
         ASSERT_TRUE(schwab.streamer().waitForClosed(schwab.streamer().connectionCount() - 1));
-        clock.advance(1s);
+        clock.advance(c.wait - 1ms);
+        Testing::waitUntil([] { return false; }, 50ms);
+        EXPECT_EQ(requests(QStringLiteral("LOGIN")).size(), logins) << "a reconnect before its wait";
+        clock.advance(1ms);
         ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::connected; }));
         EXPECT_EQ(requests(QStringLiteral("LOGIN")).size(), logins + 1);
         ASSERT_TRUE(Testing::waitUntil([&] { return schwab.subscribedKeys(optionService).contains(option(strike)); }));

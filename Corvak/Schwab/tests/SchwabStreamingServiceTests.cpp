@@ -150,7 +150,9 @@ TEST_F(SchwabStreamingServiceTest, CodeTwelveClosesAndReconnects) {
     schwab.subscriptionCodes = {12};
     run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240617C00500000")}));
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::error; }));
-    EXPECT_EQ(streaming->state().label(), QStringLiteral("Error: Max connections: ok"));
+    EXPECT_EQ(streaming->state().label(),
+              QStringLiteral("Error: Another program is streaming from this Schwab account, and Schwab allows one "
+                             "connection at a time. Close it to stream here; trying again every minute."));
     EXPECT_TRUE(streaming->isReconnecting());
 }
 

@@ -104,6 +104,8 @@ protected:
     void SetUp() override {
         makeBackendClient();
         schwab.installFunctions(backend);
+        // The broker's streamer sends a heartbeat every ten seconds.
+        schwab.heartbeatEvery(clock);
     }
 
     // A request still in flight is answered while the fake broker is up, so no
