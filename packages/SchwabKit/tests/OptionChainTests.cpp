@@ -93,6 +93,22 @@ TEST(SchwabOptionChainResponse, ALiveChainReadsTheSameOnBothRoads) {
     EXPECT_EQ(converted.isChainTruncated, false);
 }
 
+// The chain says once whether its quotes are delayed; every contract of it
+// carries that, on both roads.
+TEST(SchwabOptionChainResponse, EachContractCarriesTheChainsDelayedFlag) {
+    for (const bool delayed : {true, false}) {
+        std::string text = liveChain;
+        text.replace(text.find("\"isDelayed\": false"), 18, delayed ? "\"isDelayed\": true " : "\"isDelayed\": false");
+        const auto generated = Coding::decode<SchwabMarketDataAPI::Components::Schemas::OptionChain>(text);
+        ASSERT_TRUE(generated.has_value()) << generated.error().message();
+        for (const auto& chain : {SchwabOptionChainResponse::fromGenerated(*generated),
+                                  SchwabOptionChainResponse::fromJson(json(text))}) {
+            EXPECT_EQ(chain.isDelayed, delayed);
+            EXPECT_EQ(chain.callExpDateMap->at("2024-06-17:0").at("545.0").at(0).delayed, delayed);
+        }
+    }
+}
+
 TEST(SchwabOptionContract, AlwaysHasATradeDateText) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({})", "null"},
