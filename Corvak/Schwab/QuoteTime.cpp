@@ -13,6 +13,7 @@ QuoteTime quoteTimeOf(const SchwabStreamingService* streaming, const QString& sy
     time.asOf = loadedAt;
     if (streaming) {
         time.streaming = streaming->isStreaming(symbol);
+        time.delayed = streaming->isDelayed(symbol);
         if (const auto updated = streaming->lastUpdate(symbol)) {
             time.asOf = updated;
         }
@@ -22,19 +23,22 @@ QuoteTime quoteTimeOf(const SchwabStreamingService* streaming, const QString& sy
 
 QString quoteAgeLabel(const QuoteTime& time, const QLocale& locale) {
     if (time.streaming) {
-        return {};
+        return time.delayed ? QStringLiteral("delayed") : QString();
     }
     return time.asOf ? quoteAsOfText(*time.asOf, locale) : QStringLiteral("not streaming");
 }
 
 QString quoteStatusText(const QuoteTime& time, const QLocale& locale) {
-    return time.streaming ? QStringLiteral("Live quote") : QStringLiteral("Quote ") + quoteAgeLabel(time, locale);
+    if (time.streaming) {
+        return time.delayed ? QStringLiteral("Delayed quote") : QStringLiteral("Live quote");
+    }
+    return QStringLiteral("Quote ") + quoteAgeLabel(time, locale);
 }
 
 QString quoteTimeCell(const QuoteTime& time, const QLocale& locale) {
     namespace Format = PeloxDesignSystem::DisplayFormat;
     if (time.streaming) {
-        return QStringLiteral("Live");
+        return time.delayed ? QStringLiteral("Delayed") : QStringLiteral("Live");
     }
     return time.asOf ? Format::timeWithSeconds(*time.asOf, Format::marketZone(), locale) + QStringLiteral(" ET")
                      : QStringLiteral("—");

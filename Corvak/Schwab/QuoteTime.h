@@ -21,6 +21,11 @@ struct QuoteTime {
     bool streaming = false;
     // When its values were last taken in; absent when nothing says.
     std::optional<Clock::Instant> asOf;
+    // The broker marks it delayed: it streams, but it is not a live figure.
+    bool delayed = false;
+
+    // Streaming and not delayed.
+    bool isLive() const { return streaming && !delayed; }
 
     bool operator==(const QuoteTime&) const = default;
 };
@@ -30,16 +35,18 @@ struct QuoteTime {
 QuoteTime quoteTimeOf(const SchwabStreamingService* streaming, const QString& symbol,
                       std::optional<Clock::Instant> loadedAt);
 
-// Beside a quote: empty while it streams, else "as of 10:42:13 AM ET", or
-// "not streaming" when its time is unknown.
+// Beside a quote: empty while it streams live, "delayed" while it streams
+// delayed, else "as of 10:42:13 AM ET", or "not streaming" when its time is
+// unknown.
 QString quoteAgeLabel(const QuoteTime& time, const QLocale& locale = QLocale());
 
-// Beside a pick's prices: "Live quote" while it streams, else "Quote as of
-// 10:42:13 AM ET", or "Quote not streaming" when its time is unknown.
+// Beside a pick's prices: "Live quote" while it streams live, "Delayed quote"
+// while it streams delayed, else "Quote as of 10:42:13 AM ET", or "Quote not
+// streaming" when its time is unknown.
 QString quoteStatusText(const QuoteTime& time, const QLocale& locale = QLocale());
 
-// A table's time column: "Live" while it streams, else "10:42:13 AM ET", or
-// "—" when its time is unknown.
+// A table's time column: "Live" while it streams live, "Delayed" while it
+// streams delayed, else "10:42:13 AM ET", or "—" when its time is unknown.
 QString quoteTimeCell(const QuoteTime& time, const QLocale& locale = QLocale());
 
 } // namespace Corvak

@@ -663,6 +663,30 @@ TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
         return peers.schwab().subscribedKeys(optionService) == QSet<QString>(calls.begin(), calls.end());
     }, 10s));
     EXPECT_FALSE(streaming->isStreaming(puts[0]));
+
+    // The peers stop, as their process does when it is suspended: no
+    // heartbeat and no quote while the clock goes on. Within 30 s every quote
+    // is stale, as of its last item.
+    const auto lastSeen = streaming->lastUpdate(calls[0]);
+    ASSERT_TRUE(lastSeen.has_value());
+    // The answer to the UNSUBS above is the last frame; let it in first.
+    Testing::waitUntil([] { return false; }, 100ms);
+    for (int second = 1; second < 30; ++second) {
+        clock.advance(1s);
+        Testing::waitUntil([] { return false; }, 5ms);
+    }
+    EXPECT_TRUE(streaming->state().isLoggedIn()) << "29 s without a frame";
+    clock.advance(1s);
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == StreamerConnectionState::Kind::disconnected; }));
+    EXPECT_FALSE(streaming->isStreaming(calls[0]));
+    EXPECT_FALSE(streaming->isStreaming(QStringLiteral("SPY")));
+    EXPECT_EQ(streaming->lastUpdate(calls[0]), lastSeen);
+    // They go on: the connection comes back and the quotes stream live again.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        peers.tick();
+        clock.advance(1s);
+        return streaming->isStreaming(calls[0]) && streaming->isStreaming(QStringLiteral("SPY"));
+    }, 10s));
 }
 
 } // namespace

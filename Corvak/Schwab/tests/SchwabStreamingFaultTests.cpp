@@ -4,6 +4,8 @@
 // program holds the one connection it allows.
 #include "SchwabStreamingFixture.h"
 
+#include "Corvak/Schwab/QuoteTime.h"
+
 namespace {
 
 using namespace SchwabStreamingTesting;
@@ -168,6 +170,9 @@ TEST_F(StreamingFaultTest, DelayedQuotesAreCarriedWithEachTickAndNeverReadAsLive
     EXPECT_EQ(held.bid, 1.05);
     EXPECT_EQ(held.ask, 1.2) << "the unchanged ask stays";
     EXPECT_EQ(streaming->currentSnapshot().underlying->delayed, true);
+    // Where a screen would say "Live", it says "Delayed".
+    EXPECT_EQ(Corvak::quoteTimeCell(Corvak::quoteTimeOf(streaming.get(), option(512), std::nullopt)),
+              QStringLiteral("Delayed"));
 
     // A chain's quote combined with the streamed one carries the flag.
     OptionsExpressionKit::LevelOneOptionTick chain;
