@@ -502,6 +502,7 @@ void StreamerConnection::forget() {
         emit lastHeartbeatMillisChanged();
     }
     m_connectionInfo.reset();
+    m_reconnectFloor = Clock::Duration::zero();
     setState(StreamerConnectionState::of(Kind::idle));
 }
 
