@@ -33,12 +33,16 @@ void SchwabStreamingServiceTest::build() {
 }
 
 std::unique_ptr<SchwabStreamingService> SchwabStreamingServiceTest::makeStreaming(const Clock::TimeSource& on) {
-    SchwabStreamingService::Options options;
+    return std::make_unique<SchwabStreamingService>(connectionOptions(on));
+}
+
+Corvak::StreamerConnection::Options SchwabStreamingServiceTest::connectionOptions(const Clock::TimeSource& on) {
+    Corvak::StreamerConnection::Options options;
     options.tokenProvider = auth.get();
     options.infoProvider = preferences.get();
     options.clock = &on;
     options.openTimeout = std::chrono::seconds(3);
-    return std::make_unique<SchwabStreamingService>(options);
+    return options;
 }
 
 QList<Testing::FakeSchwab::StreamerRequest> SchwabStreamingServiceTest::requests(const QString& command,

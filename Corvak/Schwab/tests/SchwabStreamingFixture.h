@@ -35,6 +35,8 @@ protected:
     void build();
     // A streaming client over the fixture's broker session, on `clock`.
     std::unique_ptr<Corvak::SchwabStreamingService> makeStreaming(const Clock::TimeSource& clock);
+    // What a streaming connection over the fixture's broker session is made with.
+    Corvak::StreamerConnection::Options connectionOptions(const Clock::TimeSource& clock);
 
     QList<Testing::FakeSchwab::StreamerRequest> requests(const QString& command, const QString& service = {});
 

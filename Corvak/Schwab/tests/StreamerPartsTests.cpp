@@ -1,6 +1,10 @@
-// The streaming service's books on their own: the quote book folding items,
-// keeping times and the delayed flag through a lost connection, and the
-// subscription book's holders and refusals.
+// The streaming service's parts on their own: the quote book folding items,
+// keeping times and the delayed flag through a lost connection, the
+// subscription book's holders and refusals, and the connection against the
+// fake broker with an owner of the test's own.
+#include "SchwabStreamingFixture.h"
+
+#include "Corvak/Schwab/StreamerConnection.h"
 #include "Corvak/Schwab/StreamerQuoteBook.h"
 #include "Corvak/Schwab/StreamerSubscriptionBook.h"
 
@@ -149,6 +153,52 @@ TEST(StreamerSubscriptionBook, ARefusalTakesOnlyTheSymbolsTheBrokerDidNotHold) {
     EXPECT_TRUE(book.refusalText(&picker).isEmpty());
     book.connectionClosed();
     EXPECT_FALSE(book.brokerHolds(service));
+}
+
+} // namespace
+
+namespace {
+
+using namespace SchwabTesting;
+using SchwabStreamingTesting::SchwabStreamingServiceTest;
+using Corvak::StreamerConnection;
+using Kind = Corvak::StreamerConnectionState::Kind;
+
+// The connection on its own, against the fake broker: what it tells its
+// owner of a session, a command's answer, a data block and a silence.
+TEST_F(SchwabStreamingServiceTest, TheConnectionTellsItsOwnerWhatTheBrokerSays) {
+    QStringList told;
+    bool holds = false;
+    StreamerConnection::Hooks hooks;
+    hooks.loggedIn = [&] { told << QStringLiteral("loggedIn"); };
+    hooks.closed = [&] { told << QStringLiteral("closed"); };
+    hooks.data = [&](const QString& service, const std::vector<SchwabKit::StreamerContentItem>& items) {
+        told << QStringLiteral("data %1 %2").arg(service).arg(items.size());
+    };
+    hooks.accepted = [&](const StreamerConnection::Command& command) {
+        holds = true;
+        told << QStringLiteral("accepted %1 %2").arg(command.command, command.keys.join(QLatin1Char(',')));
+    };
+    hooks.brokerHolds = [&](const QString&) { return holds; };
+    hooks.wanted = [] { return true; };
+    StreamerConnection connection(connectionOptions(clock), hooks);
+
+    run(connection.ensureConnected());
+    ASSERT_TRUE(connection.state().isLoggedIn());
+    EXPECT_EQ(connection.state().label(), QStringLiteral("Connected \u00b7 nothing streaming"));
+    connection.sendKeys(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_EQUITIES"), {QStringLiteral("SPY")},
+                        QStringLiteral("0,1,2,3"), QStringLiteral("SUBS equities failed: "));
+    ASSERT_TRUE(Testing::waitUntil([&] { return told.contains(QStringLiteral("accepted SUBS SPY")); }));
+    EXPECT_EQ(connection.state().label(), QStringLiteral("Connected"));
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_EQUITIES"), {Coding::Json{{"key", "SPY"}, {"3", 412.5}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return told.contains(QStringLiteral("data LEVELONE_EQUITIES 1")); }));
+
+    schwab.quiet = true;
+    clock.advance(30s);
+    ASSERT_TRUE(Testing::waitUntil([&] { return connection.state().kind == Kind::disconnected; }));
+    EXPECT_TRUE(connection.isReconnecting());
+    EXPECT_EQ(told.last(), QStringLiteral("closed"));
+    EXPECT_EQ(told.count(QStringLiteral("loggedIn")), 1);
 }
 
 } // namespace
