@@ -780,6 +780,8 @@ bool SchwabStreamingService::isStreaming(const QString& symbol) const {
     return m_streamingOptions.contains(symbol) || m_streamingEquities.contains(symbol.toUpper().trimmed());
 }
 
+bool SchwabStreamingService::isDelayed(const QString&) const { return false; }
+
 QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
     const QString selected = symbol.toUpper().trimmed();
     if (selected.isEmpty()) {

@@ -180,6 +180,8 @@ public:
     // True from a symbol's first item after it was subscribed on the current
     // connection until it is unsubscribed or the connection is lost.
     bool isStreaming(const QString& symbol) const;
+    // Whether the broker marks the symbol's latest item as delayed.
+    bool isDelayed(const QString& symbol) const;
     // When the last item for a symbol (an option symbol as given, an equity
     // upper-cased and trimmed) arrived, on the service's clock; absent before
     // the first and once its tick is dropped. It never goes back, so "as of"

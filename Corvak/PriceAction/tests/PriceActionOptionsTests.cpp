@@ -6,6 +6,7 @@
 // underlying dropping the held chain.
 #include "PriceActionOptionsFixture.h"
 
+#include "Corvak/OptionsPicker/RecommendationDisplay.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/Schwab/QuoteAgeText.h"
@@ -213,13 +214,27 @@ TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldThei
         [&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(best); }));
     clock.advance(5s);
     const auto streamedAt = clock.now();
+    // The broker moves the bid after the scoring: the shown prices follow it
+    // without a new scoring, and read live.
     const double ask = recommendation.best.ask;
+    const double bid = recommendation.best.bid - 0.05;
     schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
-                          {Json{{"key", recommendation.best.symbol}, {"2", recommendation.best.bid}, {"3", ask}}});
+                          {Json{{"key", recommendation.best.symbol}, {"2", bid}, {"3", ask}}});
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(best); }));
-    // The shown prices are still the chain's: they were scored before the
-    // contract streamed.
-    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{false, loadedAt}));
+    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{true, streamedAt}));
+    ASSERT_TRUE(model->shownOptionsRecommendation().has_value());
+    EXPECT_DOUBLE_EQ(model->shownOptionsRecommendation()->best.bid, bid);
+    EXPECT_DOUBLE_EQ(model->shownOptionsRecommendation()->best.mid, (bid + ask) / 2);
+    EXPECT_DOUBLE_EQ(model->optionsRecommendation()->best.bid, recommendation.best.bid);
+    const auto bidText = Corvak::RecommendationDisplay(*model->shownOptionsRecommendation()).best.bidText;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto* board = view.findChild<QWidget*>("priceActionBestPick");
+        if (!board || view.findChild<QLabel*>("priceActionBestPickQuoteAge")) {
+            return false;
+        }
+        const auto labels = board->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == bidText; });
+    }));
 
     // Refresh loads the chain again and scores the streamed price as live.
     const auto loads = chainRequests().size();
