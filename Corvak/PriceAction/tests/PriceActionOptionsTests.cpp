@@ -11,6 +11,7 @@
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/Schwab/QuoteAgeText.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "PeloxPatternKit/Templates/ScoreRingWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -217,7 +218,8 @@ TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldThei
     // The broker moves the bid after the scoring: the shown prices follow it
     // without a new scoring, and read live.
     const double ask = recommendation.best.ask;
-    const double bid = recommendation.best.bid - 0.05;
+    const double bid = recommendation.best.bid + 0.01;
+    ASSERT_LT(bid, ask);
     schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
                           {Json{{"key", recommendation.best.symbol}, {"2", bid}, {"3", ask}}});
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(best); }));
@@ -232,8 +234,8 @@ TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldThei
         if (!board || view.findChild<QLabel*>("priceActionBestPickQuoteAge")) {
             return false;
         }
-        const auto labels = board->findChildren<QLabel*>();
-        return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == bidText; });
+        const auto* score = board->findChild<PeloxPatternKit::ScoreRingWidget*>();
+        return score && score->accessibleName().contains(bidText);
     }));
 
     // Refresh loads the chain again and scores the streamed price as live.

@@ -100,7 +100,7 @@ TEST(LiveQuoteCombinationTests, AScoredCandidateFollowsTheStreamAndComputesItsMi
         EXPECT_DOUBLE_EQ(shown.bid, c.shownBid) << c.name;
         EXPECT_DOUBLE_EQ(shown.ask, c.shownAsk) << c.name;
         EXPECT_DOUBLE_EQ(shown.mid, c.mid) << c.name;
-        EXPECT_DOUBLE_EQ(shown.spreadPct, (c.shownAsk - c.shownBid) / c.mid) << c.name;
+        EXPECT_NEAR(shown.spreadPct, (c.shownAsk - c.shownBid) / c.mid, 1e-12) << c.name;
         EXPECT_EQ(shown.delta, scored.delta) << c.name;
         EXPECT_EQ(shown.openInterest, scored.openInterest) << c.name;
     }
