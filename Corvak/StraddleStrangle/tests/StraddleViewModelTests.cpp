@@ -4,9 +4,12 @@
 #include "StraddleViewModelFixture.h"
 
 #include "Corvak/Schwab/QuoteAgeText.h"
+#include "Corvak/StraddleStrangle/StraddleLiveTab.h"
 #include "SchwabKit/SchwabOptionChain.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QStackedWidget>
 #include <QRegularExpression>
 
 namespace {
@@ -192,6 +195,7 @@ TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
 // that fails holds nothing of the earlier one.
 TEST_F(StraddleViewModelTest, AReloadThatFailsKeepsTheHeldLegsWithTheirTime) {
     loadQuote();
+    Corvak::StraddleLiveTab tab(model.get());
     const auto held = *model->liveQuote();
     const auto call = model->subscribedCallSymbol();
     const auto loadedAt = model->legQuoteTime(call)->asOf;
@@ -206,12 +210,19 @@ TEST_F(StraddleViewModelTest, AReloadThatFailsKeepsTheHeldLegsWithTheirTime) {
     EXPECT_FALSE(model->isLoadingChain());
     EXPECT_EQ(model->legQuoteTime(call)->asOf, loadedAt);
     EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes ") + Corvak::quoteAsOfText(*loadedAt));
+    // The tab shows the held legs under the reason, not the unavailable page.
+    const auto* notice = tab.findChild<QLabel*>(QStringLiteral("straddleChainNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisibleTo(&tab));
+    EXPECT_TRUE(notice->text().endsWith(*model->chainError())) << notice->text().toStdString();
+    EXPECT_EQ(tab.findChild<QStackedWidget*>()->currentWidget()->objectName(), QStringLiteral("straddleLiveQuote"));
 
     model->setSelectedSymbol(QStringLiteral("QQQ"));
     schwab.failNext(QStringLiteral("/marketdata/v1/chains"), 503);
     run(model->loadLiveQuote());
     EXPECT_TRUE(model->chainError().has_value());
     EXPECT_FALSE(model->liveQuote().has_value());
+    EXPECT_EQ(tab.findChild<QStackedWidget*>()->currentWidget()->objectName(), QStringLiteral("straddleLiveMessage"));
 }
 
 TEST_F(StraddleViewModelTest, OnlyTheQuotesOwnSymbolMovesTheUnderlyingPrice) {
