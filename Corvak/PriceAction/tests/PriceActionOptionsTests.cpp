@@ -7,6 +7,7 @@
 #include "PriceActionOptionsFixture.h"
 
 #include "Corvak/OptionsPicker/RecommendationDisplay.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/Schwab/QuoteAgeText.h"
@@ -263,6 +264,29 @@ TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldThei
     // A new symbol shows none of them: none stream for Price Action any more.
     model->setSelectedSymbol(QStringLiteral("IWM"));
     EXPECT_TRUE(streaming->heldOptionSymbols(model.get()).isEmpty());
+}
+
+// The price bar's last price follows the stream and, once the stream stops,
+// says the time it stood at.
+TEST_F(PriceActionOptionsTest, ThePriceBarsLastPriceSaysItsTimeOnceTheStreamStops) {
+    Corvak::PriceActionOptionsView view(model.get(), streaming.get());
+    run(streaming->subscribeEquity(QStringLiteral("SPY")));
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_EQUITIES")).contains(QStringLiteral("SPY")); }));
+    clock.advance(3s);
+    const auto streamedAt = clock.now();
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 501.25}}});
+    const auto* price = view.findChild<QLabel*>("priceActionLastPrice");
+    const auto* age = view.findChild<QLabel*>("priceActionLastPriceAge");
+    ASSERT_TRUE(price && age);
+    ASSERT_TRUE(Testing::waitUntil([&] { return price->text() == Corvak::formatDollars(501.25); }));
+    EXPECT_FALSE(age->isVisibleTo(&view));
+
+    schwab.loginCodes = std::deque<int>(20, 3);
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return age->isVisibleTo(&view); }));
+    EXPECT_EQ(age->text(), Corvak::quoteAsOfText(streamedAt));
+    EXPECT_EQ(price->text(), Corvak::formatDollars(501.25));
 }
 
 TEST_F(PriceActionOptionsTest, ANewSymbolOrAnotherUnderlyingsSignalDropsTheHeldChain) {
