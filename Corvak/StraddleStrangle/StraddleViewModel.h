@@ -20,7 +20,11 @@
 // - option keys of an earlier quote are unsubscribed when the legs change;
 // - the refresh loop runs only while a screen is active: leaving stops it, and
 //   a load that finishes after the screen has gone starts none;
-// - a streamed price of 0, below 0 or absent never overwrites one held.
+// - streamed prices combine with the held ones by the one rule of every
+//   screen (OptionsExpressionKit::combineLiveQuote): a streamed price, once
+//   present, wins, 0 included; an absent one keeps what is held;
+// - a load that fails keeps the held quote of the same symbol, with its
+//   time, and says why in chainError; a quote of another symbol goes.
 //
 // Free-entry symbols are trimmed, upper-cased and checked as plain tickers
 // before any request. Main thread.
