@@ -253,16 +253,18 @@ QCoro::Task<> OptionsPickerViewModel::unsubscribePreviousSymbol(QString symbol) 
 }
 
 QuoteTime OptionsPickerViewModel::quoteTime(const QString& symbol) const {
-    return quoteTimeOf(streaming(), symbol, m_chainLoadedAt);
+    return quoteTimeOf(streaming(), symbol, m_chainLoadedAt, m_chain && m_chain->isDelayed.value_or(false));
 }
 
 void OptionsPickerViewModel::scoreSnapshot(const StreamerSnapshot& snapshot) {
-    // Contracts that score alike keep the last pick, and a contract whose
-    // quote streams beats one frozen at the chain's load time.
+    // A live pick holds against contracts that score alike, and a contract
+    // whose quote streams live beats one frozen at the chain's load time or
+    // delayed.
     OptionsExpressionKit::PickTieBreak tieBreak;
     if (const QPointer<SchwabStreamingService> live = streaming())
         tieBreak.streams = [live](const std::string& symbol) {
-            return live && live->isStreaming(QString::fromStdString(symbol));
+            const QString key = QString::fromStdString(symbol);
+            return live && live->isStreaming(key) && !live->isDelayed(key);
         };
     if (m_recommendation && m_recommendation->best.symbol != "N/A")
         tieBreak.heldPick = m_recommendation->best.symbol;

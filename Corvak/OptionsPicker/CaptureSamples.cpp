@@ -5,7 +5,7 @@
 namespace Corvak {
 
 std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
-    const std::optional<OptionsExpressionKit::LevelOneEquityTick>& sampled, std::int64_t nowMs) {
+    const std::optional<OptionsExpressionKit::LevelOneEquityTick>& sampled, std::int64_t nowMs, bool delayed) {
     if (!sampled)
         return std::nullopt;
     const auto& tick = *sampled;
@@ -13,13 +13,20 @@ std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
     if (tick.totalVolume)
         volume = static_cast<double>(*tick.totalVolume);
     return OptionsDataKit::UnderlyingQuote{
-        .symbol = tick.symbol, .ts = nowMs, .last = tick.last, .bid = tick.bid, .ask = tick.ask, .volume = volume};
+        .symbol = tick.symbol,
+        .ts = nowMs,
+        .last = tick.last,
+        .bid = tick.bid,
+        .ask = tick.ask,
+        .volume = volume,
+        .delayed = delayed};
 }
 
 std::vector<OptionsDataKit::OptionQuote> captureOptionSamples(
     const OptionsExpressionKit::StreamerSnapshot& snapshot,
     const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs,
-    const std::function<bool(const std::string& symbol)>& streams) {
+    const std::function<bool(const std::string& symbol)>& streams,
+    const std::function<bool(const std::string& symbol)>& delayed) {
     std::vector<OptionsDataKit::OptionQuote> quotes;
     if (captured.empty())
         return quotes;
@@ -43,6 +50,7 @@ std::vector<OptionsDataKit::OptionQuote> captureOptionSamples(
             .gamma = tick.gamma,
             .theta = tick.theta,
             .vega = tick.vega,
+            .delayed = delayed && delayed(tick.symbol),
         });
     }
     return quotes;

@@ -11,11 +11,17 @@ namespace Corvak {
 
 namespace {
 
-// The screens' one rule: a streamed price, once present, wins over the
-// chain's, a bid of 0 included.
-std::optional<double> livePrice(const std::optional<double>& live, const std::optional<double>& chain) {
-    auto shown = chain;
-    OptionsExpressionKit::takeStreamed(shown, live);
+// The row's quote as the screens' one rule combines it with the streamed
+// tick: a streamed price, once present, wins over the chain's, a bid of 0
+// included.
+OptionsExpressionKit::LevelOneOptionTick shownQuote(const OptionChainRow& row,
+                                                    const OptionsExpressionKit::LevelOneOptionTick* live) {
+    OptionsExpressionKit::LevelOneOptionTick shown;
+    shown.bid = row.bid;
+    shown.ask = row.ask;
+    shown.mark = row.mark;
+    if (live)
+        OptionsExpressionKit::combineLiveQuote(shown, *live);
     return shown;
 }
 
@@ -68,8 +74,9 @@ QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) co
         if (found != m_live.constEnd())
             live = &found.value();
     }
-    const auto rowBid = livePrice(live ? live->bid : std::nullopt, row.bid);
-    const auto rowAsk = livePrice(live ? live->ask : std::nullopt, row.ask);
+    const auto shown = shownQuote(row, live);
+    const auto& rowBid = shown.bid;
+    const auto& rowAsk = shown.ask;
     switch (column) {
     case strike: {
         const QString badge =
@@ -81,7 +88,7 @@ QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) co
     case ask:
         return priceText(rowAsk);
     case mark:
-        return priceText(livePrice(live ? live->mark : std::nullopt, row.mark));
+        return priceText(shown.mark);
     case spread: {
         const auto value = relativeSpread(rowBid, rowAsk);
         return value ? formatPercentDigits(1, *value) : missingValueText;

@@ -65,7 +65,8 @@ OptionsCaptureManager::OptionsCaptureManager(Options options, std::shared_ptr<Op
             const QString& symbol = self->m_captureSymbol;
             if (symbol.isEmpty() || !self->m_streaming->isStreaming(symbol))
                 co_return std::nullopt;
-            co_return captureUnderlyingSample(self->m_streaming->equityTick(symbol), epochMilliseconds(*self->m_clock));
+            co_return captureUnderlyingSample(self->m_streaming->equityTick(symbol), epochMilliseconds(*self->m_clock),
+                                              self->m_streaming->isDelayed(symbol));
         },
         m_capturePolicy.sampleIntervalMs, *m_clock);
     m_optionsRecorder = std::make_unique<OptionsDataKit::OptionsQuoteRecorder>(
@@ -78,6 +79,9 @@ OptionsCaptureManager::OptionsCaptureManager(Options options, std::shared_ptr<Op
                 streaming->currentSnapshot(), self->m_capturedContracts, epochMilliseconds(*self->m_clock),
                 [streaming](const std::string& symbol) {
                     return streaming && streaming->isStreaming(QString::fromStdString(symbol));
+                },
+                [streaming](const std::string& symbol) {
+                    return streaming && streaming->isDelayed(QString::fromStdString(symbol));
                 });
         },
         m_capturePolicy.sampleIntervalMs, m_sessionStore, *m_clock);

@@ -3,6 +3,7 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionSignals.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
+#include "Corvak/Schwab/QuoteTime.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "PeloxPatternKit/Templates/MetricWidget.h"
@@ -44,10 +45,19 @@ PriceActionPriceBar::PriceActionPriceBar(SchwabStreamingService* streaming, QWid
     QFont bold;
     bold.setBold(true);
     m_price->setFont(bold);
+    m_age = new QLabel(this);
+    m_age->setObjectName(QStringLiteral("priceActionLastPriceAge"));
+    m_age->setTextFormat(Qt::PlainText);
+    m_age->setForegroundRole(QPalette::PlaceholderText);
+    m_age->setVisible(false);
     row->addStretch();
     row->addWidget(m_price);
+    row->addWidget(m_age);
     if (m_streaming) {
         connect(m_streaming, &SchwabStreamingService::snapshotChanged, this, &PriceActionPriceBar::updatePrice);
+        // A stream that stops changes no tick: the age shows at once.
+        connect(m_streaming, &SchwabStreamingService::stateChanged, this, &PriceActionPriceBar::updatePrice);
+        connect(m_streaming, &SchwabStreamingService::keysChanged, this, &PriceActionPriceBar::updatePrice);
     }
     updatePrice();
 }
@@ -76,10 +86,16 @@ void PriceActionPriceBar::updatePrice() {
     const auto tick = m_streaming && !m_symbol.isEmpty() ? m_streaming->equityTick(m_symbol) : std::nullopt;
     const auto last = tick ? tick->last : std::nullopt;
     const QString text = last ? formatDollars(*last) : QStringLiteral("—");
-    if (text != m_price->text()) {
+    const QString age =
+        priceBarAgeText(last, quoteTimeOf(m_streaming.data(), m_symbol.isEmpty() ? QString() : m_symbol, std::nullopt));
+    if (text != m_price->text() || age != m_age->text()) {
         m_price->setText(text);
         m_price->setForegroundRole(last ? QPalette::WindowText : QPalette::PlaceholderText);
-        m_price->setAccessibleName(last ? tr("Last price %1").arg(text) : tr("No last price yet"));
+        m_price->setAccessibleName(last ? (age.isEmpty() ? tr("Last price %1").arg(text)
+                                                         : tr("Last price %1, %2").arg(text, age))
+                                        : tr("No last price yet"));
+        m_age->setText(age);
+        m_age->setVisible(!age.isEmpty());
     }
 }
 

@@ -40,6 +40,8 @@ private:
     QString m_symbol;
     QWidget* m_ticker = nullptr;
     QLabel* m_price;
+    // "as of 10:42:13 AM ET" once the price no longer streams live.
+    QLabel* m_age;
 };
 
 // The tiles of a snapshot at `now`, each marked with its brick.

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -161,6 +162,13 @@ PriceActionOptionsView::PriceActionOptionsView(PriceActionViewModel* model, Schw
     if (streaming) {
         connect(streaming, &SchwabStreamingService::stateChanged, this, &PriceActionOptionsView::refresh);
         connect(streaming, &SchwabStreamingService::keysChanged, this, &PriceActionOptionsView::refresh);
+        // The shown prices follow the stream; the board is built again only
+        // when a shown figure or age changed.
+        connect(streaming, &SchwabStreamingService::snapshotChanged, this, [this, model = QPointer(m_model)] {
+            if (model && m_pages->currentWidget() == m_recommendation && model->optionsRecommendation()) {
+                showRecommendation();
+            }
+        });
     }
     refresh();
 }
@@ -195,13 +203,22 @@ void PriceActionOptionsView::refresh() {
 }
 
 void PriceActionOptionsView::showRecommendation() {
-    const auto& recommendation = *m_model->optionsRecommendation();
+    // The prices as the stream has moved them since scoring.
+    const auto following = m_model->shownOptionsRecommendation();
+    const auto& recommendation = *following;
     const auto shown = m_recommendation->property("shownRecommendation").toString();
     const auto ageOf = [this](const std::string& symbol) { return pickQuoteAgeText(m_model->pickQuoteTime(symbol)); };
-    QString key = QString::fromStdString(recommendation.best.symbol) + QString::number(recommendation.best.mid)
+    const auto pricesOf = [](const OptionsExpressionKit::OptionContractCandidate& candidate) {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(candidate.bid)
+            .arg(candidate.ask)
+            .arg(candidate.mid)
+            .arg(candidate.volume);
+    };
+    QString key = QString::fromStdString(recommendation.best.symbol) + pricesOf(recommendation.best)
         + QString::number(recommendation.alternates.size()) + ageOf(recommendation.best.symbol);
     for (const auto& alternate : recommendation.alternates) {
-        key += QLatin1Char('|') + ageOf(alternate.symbol);
+        key += QLatin1Char('|') + QString::fromStdString(alternate.symbol) + pricesOf(alternate) + ageOf(alternate.symbol);
     }
     if (shown == key && m_recommendationLayout->count() > 0) {
         return;

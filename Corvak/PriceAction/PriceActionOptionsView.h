@@ -3,8 +3,9 @@
 // again and rescores it), both disabled while a recommendation runs; then, in this
 // order of precedence, "No Signal", the progress line, "No Recommendation Yet"
 // with its own Fetch Options, or the recommendation: the best pick's score and
-// liquidity tiles, the ranked alternates and the score breakdown; a shown
-// price that does not stream carries its time ("Quote as of 10:42:13 AM ET"). The
+// liquidity tiles, the ranked alternates and the score breakdown; the shown
+// prices follow the stream, and one that does not stream carries its time
+// ("Quote as of 10:42:13 AM ET"), as does the price bar's last price. The
 // diagnostics of the last chain load show below whenever there are any.
 // Reads the section's state holder; starts nothing when shown.
 #pragma once

@@ -495,6 +495,10 @@ QString localeNumberText(double value) {
     return locale.toString(value, 'g', 15);
 }
 
+QString priceBarAgeText(const std::optional<double>& last, const QuoteTime& time) {
+    return last && !time.isLive() ? quoteAgeLabel(time) : QString();
+}
+
 QString pickQuoteAgeText(const QuoteTime& time) {
     const QString age = quoteAgeLabel(time);
     return age.isEmpty() ? QString() : QStringLiteral("Quote ") + age;

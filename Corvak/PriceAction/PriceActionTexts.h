@@ -173,5 +173,8 @@ QString localeNumberText(double value);
 // "Quote as of 10:42:13 AM ET" (New York time, the user's locale), or "Quote
 // not streaming" when their time is unknown.
 QString pickQuoteAgeText(const QuoteTime& time);
+// Beside the price bar's last price: empty without a price or while it
+// streams live; else "as of 10:42:13 AM ET", "delayed", or "not streaming".
+QString priceBarAgeText(const std::optional<double>& last, const QuoteTime& time);
 
 } // namespace Corvak

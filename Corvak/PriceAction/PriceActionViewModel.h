@@ -31,9 +31,11 @@
 //   this holder as their holder: a pick further out than the nearest ones
 //   would otherwise show its load-time prices for ever. Contracts no longer
 //   shown are let go of, and a new symbol lets go of them all.
-// - Each shown contract keeps when its prices stood at scoring (pickQuoteTime):
-//   its last streamed item, else the chain's load time; so a price that does
-//   not stream is shown with its age.
+// - The shown prices of each recommended contract follow the stream after
+//   scoring (shownOptionsRecommendation, by the one combine rule), and say
+//   when they stood (pickQuoteTime): live while the contract streams, else
+//   its last streamed item, else the time they stood at scoring; so a price
+//   that does not stream is shown with its age.
 // - A back-test is made of the symbol, selection and configuration chosen
 //   when it started; a saved run stores those and its label names that
 //   symbol, not the form's current values.
@@ -144,6 +146,9 @@ public:
     const std::optional<OptionsExpressionKit::OptionRecommendation>& optionsRecommendation() const {
         return m_optionsRecommendation;
     }
+    // The recommendation with its contracts' prices moved on by what the
+    // stream has carried since scoring; the score and the rest as scored.
+    std::optional<OptionsExpressionKit::OptionRecommendation> shownOptionsRecommendation() const;
     const QString& optionsDiagnostics() const { return m_optionsDiagnostics; }
     bool isOptionsLoading() const { return m_isOptionsLoading; }
     // The option chain held for the recommendation, as streaming-style ticks,
@@ -194,9 +199,9 @@ public:
     // one is held) and recommends from it. A failed load keeps the held
     // chain and the recommendation, and says why in the diagnostics.
     void reloadOptions();
-    // When the shown prices of a recommended contract stood: streaming while
-    // they were streamed at scoring and the contract still streams; else the
-    // time of the values shown (the last streamed item, or the chain's load).
+    // When the shown prices of a recommended contract stood: while the
+    // stream holds the contract's tick, as the stream says (streaming, its
+    // last item, delayed); else as they stood at scoring (the chain's load).
     // Not streaming and no time for a contract that is not shown.
     QuoteTime pickQuoteTime(const std::string& symbol) const;
 
@@ -280,6 +285,8 @@ private:
     SignalKit::TradeSide m_chainSide = SignalKit::TradeSide::long_;
     // When the held chain was loaded; read only while a chain is held.
     Clock::Instant m_chainLoadedAt{};
+    // The held chain marks its quotes as delayed; read only while a chain is held.
+    bool m_chainDelayed = false;
     // The held chain's nearest contracts, streamed while it is held.
     QStringList m_nearTerm;
     // Each shown contract's quote time at scoring.

@@ -10,6 +10,7 @@
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "options-expression/LiveQuoteCombination.h"
 #include "options-expression/OptionsExpressionService.h"
 
 #include <QSet>
@@ -54,10 +55,32 @@ QuoteTime PriceActionViewModel::pickQuoteTime(const std::string& symbol) const {
     if (found == m_pickQuoteTimes.constEnd()) {
         return {};
     }
+    // The shown prices follow the stream's tick while it holds one.
+    const auto* streaming = m_services.streaming.data();
+    if (streaming && streaming->currentSnapshot().options.contains(symbol) && streaming->lastUpdate(key)) {
+        return quoteTimeOf(streaming, key, std::nullopt);
+    }
     QuoteTime shown = *found;
-    // A streamed price is live only while its contract still streams; once
-    // the stream stops, it is the price of its last item.
-    shown.streaming = shown.streaming && m_services.streaming && m_services.streaming->isStreaming(key);
+    shown.streaming = false;
+    return shown;
+}
+
+std::optional<OptionsExpressionKit::OptionRecommendation> PriceActionViewModel::shownOptionsRecommendation() const {
+    auto shown = m_optionsRecommendation;
+    const auto* streaming = m_services.streaming.data();
+    if (!shown || !streaming) {
+        return shown;
+    }
+    const auto& live = streaming->currentSnapshot().options;
+    const auto follow = [&](OptionsExpressionKit::OptionContractCandidate& candidate) {
+        if (const auto tick = live.find(candidate.symbol); tick != live.end()) {
+            OptionsExpressionKit::combineLiveQuote(candidate, tick->second);
+        }
+    };
+    follow(shown->best);
+    for (auto& alternate : shown->alternates) {
+        follow(alternate);
+    }
     return shown;
 }
 
@@ -172,6 +195,7 @@ void PriceActionViewModel::runOptions(bool loadChain, bool reload) {
             self->m_chainSymbol = signalSymbol;
             self->m_chainSide = signal.side;
             self->m_chainLoadedAt = self->clock().now();
+            self->m_chainDelayed = chain->isDelayed.value_or(false);
             self->m_optionsDiagnostics = diagnostics;
             emit self->changed();
             // The nearest contracts of the side stream from now on; a failed
@@ -204,7 +228,7 @@ void PriceActionViewModel::runOptions(bool loadChain, bool reload) {
         if (recommendation.best.symbol != "N/A") {
             const auto stamp = [&](const std::string& symbol) {
                 const auto key = QString::fromStdString(symbol);
-                times.insert(key, quoteTimeOf(streaming.data(), key, self->m_chainLoadedAt));
+                times.insert(key, quoteTimeOf(streaming.data(), key, self->m_chainLoadedAt, self->m_chainDelayed));
             };
             stamp(recommendation.best.symbol);
             for (const auto& alternate : recommendation.alternates) {

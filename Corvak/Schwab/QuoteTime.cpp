@@ -8,14 +8,15 @@
 namespace Corvak {
 
 QuoteTime quoteTimeOf(const SchwabStreamingService* streaming, const QString& symbol,
-                      std::optional<Clock::Instant> loadedAt) {
+                      std::optional<Clock::Instant> loadedAt, bool loadedDelayed) {
     QuoteTime time;
     time.asOf = loadedAt;
+    time.delayed = loadedDelayed;
     if (streaming) {
         time.streaming = streaming->isStreaming(symbol);
-        time.delayed = streaming->isDelayed(symbol);
         if (const auto updated = streaming->lastUpdate(symbol)) {
             time.asOf = updated;
+            time.delayed = streaming->isDelayed(symbol);
         }
     }
     return time;
@@ -25,7 +26,11 @@ QString quoteAgeLabel(const QuoteTime& time, const QLocale& locale) {
     if (time.streaming) {
         return time.delayed ? QStringLiteral("delayed") : QString();
     }
-    return time.asOf ? quoteAsOfText(*time.asOf, locale) : QStringLiteral("not streaming");
+    if (!time.asOf) {
+        return QStringLiteral("not streaming");
+    }
+    const QString asOf = quoteAsOfText(*time.asOf, locale);
+    return time.delayed ? QStringLiteral("delayed, ") + asOf : asOf;
 }
 
 QString quoteStatusText(const QuoteTime& time, const QLocale& locale) {

@@ -136,15 +136,14 @@ public:
     // True from a symbol's first item after it was subscribed on the current
     // connection until it is unsubscribed or the connection is lost.
     bool isStreaming(const QString& symbol) const;
+    // Whether the broker marks the symbol's latest item as delayed.
+    bool isDelayed(const QString& symbol) const;
     // When the last item for a symbol (an option symbol as given, an equity
     // upper-cased and trimmed) arrived, on the service's clock; absent before
     // the first and once its tick is dropped. It never goes back, so "as of"
     // texts built from it only move forward. The held tick and this time
     // stay when the connection is lost: the quote is as of then.
     std::optional<Clock::Instant> lastUpdate(const QString& symbol) const;
-    // The broker marked the symbol's last item delayed (an account without
-    // real-time entitlements): its quote is not a live one, even while it streams.
-    bool isDelayed(const QString& symbol) const;
 
     // Why the broker refused to stream `symbol` (an option symbol as given, an
     // equity upper-cased and trimmed), e.g. "symbol limit reached (code 19)";

@@ -147,6 +147,11 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : Th
     auto* quoteLayout = new QVBoxLayout(quote);
     quoteLayout->setContentsMargins(0, 0, 0, 12);
     quoteLayout->setSpacing(16);
+    // A failed reload keeps the held legs; this says so, with the error.
+    m_chainNotice = plainLabel(quote, QStringLiteral("straddleChainNotice"));
+    m_chainNotice->setProperty(secondaryProperty, true);
+    m_chainNotice->setVisible(false);
+    quoteLayout->addWidget(m_chainNotice);
     m_board = new QVBoxLayout;
     m_board->setContentsMargins(0, 0, 0, 0);
     quoteLayout->addLayout(m_board);
@@ -200,6 +205,8 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : Th
     connect(model, &StraddleViewModel::configChanged, this, &StraddleLiveTab::refresh);
     if (auto* streaming = model->streamingService()) {
         connect(streaming, &SchwabStreamingService::stateChanged, this, &StraddleLiveTab::refresh);
+        // A leg that starts or stops streaming changes the status at once.
+        connect(streaming, &SchwabStreamingService::keysChanged, this, &StraddleLiveTab::refresh);
     }
     refresh();
 }
@@ -237,9 +244,15 @@ void StraddleLiveTab::showMessage(const QString& symbol, const QString& title, c
 
 void StraddleLiveTab::refresh() {
     const auto* streaming = m_model->streamingService();
+    std::vector<QuoteTime> legs;
+    for (const auto& leg : {m_model->subscribedCallSymbol(), m_model->subscribedPutSymbol()}) {
+        if (const auto time = m_model->legQuoteTime(leg)) {
+            legs.push_back(*time);
+        }
+    }
     const auto status = StraddleTexts::streamStatus(
         streaming ? std::optional(streaming->state().label()) : std::nullopt,
-        streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote());
+        streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote(), legs);
     // A quote that no longer streams says how old it is.
     const QString age = m_model->quoteAgeText();
     const QString statusText = age.isEmpty() ? status.text : status.text + QStringLiteral(" · ") + age;
@@ -254,7 +267,7 @@ void StraddleLiveTab::refresh() {
     const auto& quote = m_model->liveQuote();
     if (loading) {
         m_pages->setCurrentIndex(0);
-    } else if (m_model->chainError()) {
+    } else if (m_model->chainError() && !quote) {
         showMessage(QString::fromLatin1("exclamationmark.triangle"_symbol), QStringLiteral("Option Chain Unavailable"),
                     *m_model->chainError(), QStringLiteral("Retry"));
     } else if (!quote) {
@@ -266,6 +279,8 @@ void StraddleLiveTab::refresh() {
             delete item->widget();
             delete item;
         }
+        m_chainNotice->setVisible(m_model->chainError().has_value());
+        m_chainNotice->setText(m_model->chainError() ? StraddleTexts::chainNoticeText(*m_model->chainError()) : QString());
         auto* board = makeStraddleBoard(StraddleTexts::quoteBoard(*quote, m_model->config()));
         board->setObjectName(QStringLiteral("straddleQuoteBoard"));
         m_board->addWidget(board);

@@ -48,6 +48,7 @@ private:
     QLabel* m_messageTitle;
     QLabel* m_message;
     QPushButton* m_messageAction;
+    QLabel* m_chainNotice;
     QVBoxLayout* m_board;
     QWidget* m_noContracts;
     QWidget* m_closedMarket;

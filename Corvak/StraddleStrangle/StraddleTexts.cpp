@@ -396,12 +396,35 @@ bool hasLiveBid(const StraddleLiveQuote& quote) {
 }
 
 StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
-                          const std::optional<StraddleLiveQuote>& quote) {
+                          const std::optional<StraddleLiveQuote>& quote, const std::vector<QuoteTime>& legs) {
     if (stateText && connected) {
-        return quote && hasLiveBid(*quote) ? StreamStatus{StreamStatusLevel::live, QStringLiteral("Live quotes active")}
-                                           : StreamStatus{StreamStatusLevel::waiting, QStringLiteral("Connected, waiting for quotes")};
+        const bool streams = !legs.empty() && std::ranges::all_of(legs, &QuoteTime::streaming);
+        const bool delayed = std::ranges::any_of(legs, &QuoteTime::delayed);
+        if (quote && hasLiveBid(*quote) && streams) {
+            return delayed ? StreamStatus{StreamStatusLevel::waiting, QStringLiteral("Delayed quotes active")}
+                           : StreamStatus{StreamStatusLevel::live, QStringLiteral("Live quotes active")};
+        }
+        return {StreamStatusLevel::waiting, QStringLiteral("Connected, waiting for quotes")};
     }
     return {StreamStatusLevel::offline, QStringLiteral("Stream ") + stateText.value_or(QStringLiteral("No service")).toLower()};
+}
+
+QString legsAgeText(const std::vector<QuoteTime>& legs) {
+    if (legs.empty() || std::ranges::all_of(legs, &QuoteTime::streaming)) {
+        return {};
+    }
+    QuoteTime latest;
+    for (const auto& leg : legs) {
+        latest.delayed = latest.delayed || leg.delayed;
+        if (leg.asOf && (!latest.asOf || *leg.asOf > *latest.asOf)) {
+            latest.asOf = leg.asOf;
+        }
+    }
+    return QStringLiteral("Quotes ") + quoteAgeLabel(latest);
+}
+
+QString chainNoticeText(const QString& error) {
+    return QStringLiteral("Showing the legs held before. Could not refresh the option chain: %1").arg(error);
 }
 
 QString quotePriceText(const std::optional<double>& value) {

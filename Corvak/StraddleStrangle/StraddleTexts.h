@@ -144,16 +144,31 @@ QString contractGridAccessibleValue(const ContractGridRow& row);
 // Whether either leg has a bid above a cent: a closed market reads zero.
 bool hasLiveBid(const StraddleLiveQuote& quote);
 
-// The stream status line: live with a quote that has a live bid, waiting when
-// connected otherwise, offline ("Stream <state in lower case>") in any other
-// state or without a streaming service (`stateText` absent).
+// The stream status line, one state: live ("Live quotes active") when
+// connected with a quote that has a live bid and every leg of `legs`
+// streaming live; "Delayed quotes active" (waiting) when they all stream
+// but the broker delays any; waiting ("Connected, waiting for quotes") when
+// connected otherwise, the chain's prices before the open included; offline
+// ("Stream <state in lower case>") in any other state or without a streaming
+// service (`stateText` absent).
 enum class StreamStatusLevel { live, waiting, offline };
 struct StreamStatus {
     StreamStatusLevel level;
     QString text;
 };
 StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
-                          const std::optional<StraddleLiveQuote>& quote);
+                          const std::optional<StraddleLiveQuote>& quote, const std::vector<QuoteTime>& legs);
+
+// What stands beside the status for the legs' prices: empty without a leg or
+// while every leg streams (live or delayed, which the status says); else
+// "Quotes as of 10:42:13 AM ET", the latest time any leg stood
+// ("Quotes delayed, as of …" when any is delayed), or "Quotes not
+// streaming" when no leg has a time.
+QString legsAgeText(const std::vector<QuoteTime>& legs);
+
+// Above the held legs when a load of the chain failed: that the legs shown
+// are the ones held from before, then the error word for word.
+QString chainNoticeText(const QString& error);
 
 // A leg's bid, ask or mark in dollars and cents; absent, zero or below reads "—".
 QString quotePriceText(const std::optional<double>& value);

@@ -7,6 +7,7 @@
 #include "Corvak/Schwab/QuoteTime.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/TickerLogos/TickerSymbols.h"
 
 #include "MeanReversionCore/services/MarketDataSource.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 namespace Corvak {
 
@@ -323,22 +325,30 @@ void StraddleViewModel::startLiveQuote() {
     m_liveLoad.start([this](Concurrency::CancellationToken token) { return loadLiveQuote(std::move(token)); });
 }
 
+void StraddleViewModel::failLiveQuote(QString error, const std::optional<QString>& symbol) {
+    m_chainError = std::move(error);
+    m_isLoadingChain = false;
+    if (m_liveQuote && (!symbol || m_liveQuote->symbol != *symbol)) {
+        m_liveQuote.reset();
+    }
+    emit liveQuoteChanged();
+}
+
 QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken token) {
     QPointer self(this);
     if (!m_services.optionChains) {
-        m_chainError = QStringLiteral("Option chain service not available");
-        emit liveQuoteChanged();
+        failLiveQuote(QStringLiteral("Option chain service not available"), std::nullopt);
         co_return;
     }
     const auto symbol = requestSymbol(m_selectedSymbol);
     if (!symbol) {
-        m_chainError = invalidSymbolText(m_selectedSymbol);
-        emit liveQuoteChanged();
+        failLiveQuote(invalidSymbolText(m_selectedSymbol), std::nullopt);
         co_return;
     }
+    // The held quote stays until the new one is here: a load that fails
+    // (an outage) leaves its legs showing with their time.
     m_isLoadingChain = true;
     m_chainError.reset();
-    m_liveQuote.reset();
     emit liveQuoteChanged();
 
     const auto chains = m_services.optionChains;
@@ -350,9 +360,7 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
         co_return;
     }
     if (!chain) {
-        m_chainError = QString::fromStdString(chain.error().text());
-        m_isLoadingChain = false;
-        emit liveQuoteChanged();
+        failLiveQuote(QString::fromStdString(chain.error().text()), *symbol);
         co_return;
     }
     for (const QString& line : chainDiagnostics(m_selectedSymbol, *chain)) {
@@ -363,9 +371,7 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
         price = chain->underlying->last;
     }
     if (!price) {
-        m_chainError = QStringLiteral("Could not get underlying price");
-        m_isLoadingChain = false;
-        emit liveQuoteChanged();
+        failLiveQuote(QStringLiteral("Could not get underlying price"), *symbol);
         co_return;
     }
     log(QStringLiteral("  Using underlyingPrice: %1").arg(diagnosticNumber(*price)));
@@ -410,6 +416,7 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
     };
     m_liveQuote = quote;
     m_quoteLoadedAt = m_services.clock->now();
+    m_quoteDelayed = chain->isDelayed.value_or(false);
     emit liveQuoteChanged();
 
     auto subscribing = subscribeLiveQuotes(*symbol, symbolOf(call), symbolOf(put));
@@ -502,7 +509,7 @@ void StraddleViewModel::applyStreamingSnapshot() {
         quote.underlyingPrice = *tick->last;
         changed = true;
     }
-    const auto snapshot = streaming->currentSnapshot();
+    const auto& snapshot = streaming->currentSnapshot();
     const auto applyLeg = [&](const std::optional<QString>& symbol, std::optional<double>& bid,
                               std::optional<double>& ask, std::optional<double>& mark) {
         if (!symbol) {
@@ -512,11 +519,17 @@ void StraddleViewModel::applyStreamingSnapshot() {
         if (found == snapshot.options.end()) {
             return;
         }
-        // The one rule of every screen: a streamed price, once present, wins
-        // over the chain's, a bid that fell to 0 included.
-        changed |= OptionsExpressionKit::takeStreamed(bid, found->second.bid);
-        changed |= OptionsExpressionKit::takeStreamed(ask, found->second.ask);
-        changed |= OptionsExpressionKit::takeStreamed(mark, found->second.mark);
+        // The one rule of every screen (a streamed price, once present, wins
+        // over the chain's, a bid that fell to 0 included), on the leg's prices.
+        OptionsExpressionKit::LevelOneOptionTick shown;
+        shown.bid = bid;
+        shown.ask = ask;
+        shown.mark = mark;
+        OptionsExpressionKit::combineLiveQuote(shown, found->second);
+        changed |= shown.bid != bid || shown.ask != ask || shown.mark != mark;
+        bid = shown.bid;
+        ask = shown.ask;
+        mark = shown.mark;
     };
     applyLeg(m_subscribedCall, quote.callBid, quote.callAsk, quote.callMark);
     applyLeg(m_subscribedPut, quote.putBid, quote.putAsk, quote.putMark);
@@ -530,30 +543,17 @@ std::optional<QuoteTime> StraddleViewModel::legQuoteTime(const std::optional<QSt
     if (!m_liveQuote || !leg) {
         return std::nullopt;
     }
-    return quoteTimeOf(m_services.streaming.data(), *leg, m_quoteLoadedAt);
+    return quoteTimeOf(m_services.streaming.data(), *leg, m_quoteLoadedAt, m_quoteDelayed);
 }
 
 QString StraddleViewModel::quoteAgeText() const {
-    const auto* streaming = m_services.streaming.data();
-    if (!m_liveQuote || (!m_subscribedCall && !m_subscribedPut)) {
-        return {};
-    }
-    bool allStream = streaming != nullptr;
-    std::optional<Clock::Instant> latest;
+    std::vector<QuoteTime> legs;
     for (const auto* leg : {&m_subscribedCall, &m_subscribedPut}) {
-        if (!*leg) {
-            continue;
-        }
-        allStream = allStream && streaming->isStreaming(**leg);
-        if (const auto updated = streaming ? streaming->lastUpdate(**leg) : std::nullopt;
-            updated && (!latest || *updated > *latest)) {
-            latest = updated;
+        if (const auto time = legQuoteTime(*leg)) {
+            legs.push_back(*time);
         }
     }
-    if (allStream) {
-        return {};
-    }
-    return latest ? QStringLiteral("Quotes ") + quoteAsOfText(*latest) : QStringLiteral("Quotes not streaming");
+    return StraddleTexts::legsAgeText(legs);
 }
 
 void StraddleViewModel::setScreenActive(bool active) {

@@ -20,7 +20,11 @@
 // - option keys of an earlier quote are unsubscribed when the legs change;
 // - the refresh loop runs only while a screen is active: leaving stops it, and
 //   a load that finishes after the screen has gone starts none;
-// - a streamed price of 0, below 0 or absent never overwrites one held.
+// - streamed prices combine with the held ones by the one rule of every
+//   screen (OptionsExpressionKit::combineLiveQuote): a streamed price, once
+//   present, wins, 0 included; an absent one keeps what is held;
+// - a load that fails keeps the held quote of the same symbol, with its
+//   time, and says why in chainError; a quote of another symbol goes.
 //
 // Free-entry symbols are trimmed, upper-cased and checked as plain tickers
 // before any request. Main thread.
@@ -96,9 +100,10 @@ public:
     const std::optional<QString>& subscribedPutSymbol() const { return m_subscribedPut; }
     SchwabStreamingService* streamingService() const { return m_services.streaming; }
     // Empty while every leg of the live quote streams; otherwise says that
-    // the prices are not live, with the time the latest of them last moved:
-    // "Quotes as of 10:42:13 AM ET", or "Quotes not streaming" before any
-    // leg streamed (the chain's prices).
+    // the prices are not live, with the time the latest of them stood (its
+    // last streamed item, else the quote's load from the chain):
+    // "Quotes as of 10:42:13 AM ET" (StraddleTexts::legsAgeText). A failed
+    // load keeps the quote of the same symbol it held, with its time.
     QString quoteAgeText() const;
     // Whether a leg's shown prices stream, and if not, when they stood: its
     // last streamed item, else the quote's load from the chain. Absent
@@ -158,6 +163,8 @@ signals:
     void saveSheetChanged();
 
 private:
+    // Ends a load with `error`; a held quote of `symbol` stays, any other goes.
+    void failLiveQuote(QString error, const std::optional<QString>& symbol);
     QCoro::Task<> subscribeLiveQuotes(QString underlying, std::optional<QString> callSymbol,
                                       std::optional<QString> putSymbol);
     void startRefreshLoop();
@@ -174,6 +181,8 @@ private:
     bool m_isLoadingChain = false;
     std::optional<StraddleLiveQuote> m_liveQuote;
     std::optional<QString> m_chainError;
+    // The chain the quote was loaded from marks its quotes as delayed.
+    bool m_quoteDelayed = false;
     std::optional<QString> m_subscribedCall;
     std::optional<QString> m_subscribedPut;
     // When m_liveQuote was loaded from the chain.

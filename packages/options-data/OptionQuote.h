@@ -28,6 +28,9 @@ struct OptionQuote {
     std::optional<double> gamma;
     std::optional<double> theta;
     std::optional<double> vega;
+    // The broker marked the quote as delayed; unknown for samples written
+    // before the store kept it.
+    std::optional<bool> delayed;
 
     // A copy with the mark filled in as the mid of bid and ask when it was
     // absent and both are known; otherwise the quote unchanged.
@@ -47,7 +50,8 @@ struct OptionQuote {
         Coding::field("volume", &OptionQuote::volume), Coding::field("openInterest", &OptionQuote::openInterest),
         Coding::field("iv", &OptionQuote::iv), Coding::field("delta", &OptionQuote::delta),
         Coding::field("gamma", &OptionQuote::gamma), Coding::field("theta", &OptionQuote::theta),
-        Coding::field("vega", &OptionQuote::vega));
+        Coding::field("vega", &OptionQuote::vega),
+        Coding::field("delayed", &OptionQuote::delayed));
 };
 
 } // namespace OptionsDataKit

@@ -28,6 +28,17 @@ tl::expected<void, SQLiteDatabaseError> migrate(SQLiteDatabase& database) {
             return set;
         }
     }
+    if (*version < 2) {
+        auto added = database.transaction([](sqlite3* db) {
+            for (const auto statement : OptionsDataSchema::versionTwoStatements) {
+                SQLiteDatabase::exec(db, std::string(statement));
+            }
+            SQLiteDatabase::exec(db, "PRAGMA user_version = 2;");
+        });
+        if (!added) {
+            return tl::unexpected(added.error());
+        }
+    }
     for (const auto statement : OptionsDataSchema::lookupIndexStatements) {
         if (auto ran = database.execute(std::string(statement)); !ran) {
             return ran;

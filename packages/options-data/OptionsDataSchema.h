@@ -2,6 +2,10 @@
 // four tables (underlying_quotes, option_quotes, capture_sessions,
 // captured_contracts) and their indexes, in the order they run.
 //
+// Version 2 adds to both quote tables the column `delayed`: 1 when the
+// broker marked the sampled quote as delayed, 0 when it did not, NULL for
+// rows written before the column existed (not known).
+//
 // The lookup indexes come on top. They change no table and no schema version;
 // they let the lookups read a time window of one symbol and right, or one
 // expiry of it, instead of every row of the symbol. Every statement says
@@ -63,6 +67,12 @@ inline constexpr std::array<std::string_view, 7> statements = {
     "    strike INTEGER NOT NULL,\n"
     "    PRIMARY KEY (session_id, symbol, expiry, right, strike)\n"
     ");",
+};
+
+// From version 1 to 2, in one transaction with the version change.
+inline constexpr std::array<std::string_view, 2> versionTwoStatements = {
+    "ALTER TABLE underlying_quotes ADD COLUMN delayed INTEGER;",
+    "ALTER TABLE option_quotes ADD COLUMN delayed INTEGER;",
 };
 
 // Indexes of the lookups, created whenever a connection is migrated:

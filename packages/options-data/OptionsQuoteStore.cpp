@@ -19,13 +19,13 @@ using Error = SQLiteDatabaseError;
 
 constexpr const char* columns =
     "SELECT symbol, expiry, right, strike, ts, bid, ask, mark, last, volume, open_interest, iv, delta, gamma, "
-    "theta, vega\n";
+    "theta, vega, delayed\n";
 
 constexpr const char* upsertSql =
     "INSERT OR REPLACE INTO option_quotes\n"
     "(symbol, expiry, right, strike, ts, bid, ask, mark, last, volume, open_interest, iv, delta, gamma, theta, "
-    "vega)\n"
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    "vega, delayed)\n"
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
 
 // Times far beyond any sample; windows are clamped to them instead of
 // overflowing.
@@ -74,6 +74,9 @@ OptionQuote readQuote(const SQLiteStatement& row) {
     quote.gamma = row.optionalReal(13);
     quote.theta = row.optionalReal(14);
     quote.vega = row.optionalReal(15);
+    if (const auto delayed = row.optionalInt64(16)) {
+        quote.delayed = *delayed != 0;
+    }
     return quote;
 }
 
@@ -225,6 +228,8 @@ OptionsQuoteStore::Result<void> OptionsQuoteStore::upsert(std::span<const Option
             statement.bindDouble(14, quote.gamma);
             statement.bindDouble(15, quote.theta);
             statement.bindDouble(16, quote.vega);
+            statement.bindOptionalInt64(17, quote.delayed ? std::optional<std::int64_t>(*quote.delayed ? 1 : 0)
+                                                          : std::nullopt);
             statement.run();
             statement.reset();
         }

@@ -20,12 +20,16 @@ struct UnderlyingQuote {
     std::optional<double> bid;
     std::optional<double> ask;
     std::optional<double> volume;
+    // The broker marked the quote as delayed; unknown for samples written
+    // before the store kept it.
+    std::optional<bool> delayed;
 
     static constexpr std::string_view codingTypeName = "UnderlyingQuote";
     static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &UnderlyingQuote::symbol), Coding::field("ts", &UnderlyingQuote::ts),
         Coding::field("last", &UnderlyingQuote::last), Coding::field("bid", &UnderlyingQuote::bid),
-        Coding::field("ask", &UnderlyingQuote::ask), Coding::field("volume", &UnderlyingQuote::volume));
+        Coding::field("ask", &UnderlyingQuote::ask), Coding::field("volume", &UnderlyingQuote::volume),
+        Coding::field("delayed", &UnderlyingQuote::delayed));
 };
 
 } // namespace OptionsDataKit

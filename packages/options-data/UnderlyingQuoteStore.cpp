@@ -17,6 +17,9 @@ UnderlyingQuote readQuote(const SQLiteStatement& row, std::string_view askedSymb
     quote.bid = row.optionalReal(3);
     quote.ask = row.optionalReal(4);
     quote.volume = row.optionalReal(5);
+    if (const auto delayed = row.optionalInt64(6)) {
+        quote.delayed = *delayed != 0;
+    }
     return quote;
 }
 
@@ -32,8 +35,8 @@ UnderlyingQuoteStore::Result<void> UnderlyingQuoteStore::upsert(std::span<const 
     return m_database->transaction([&](sqlite3* db) {
         SQLiteStatement statement(db,
                                   "INSERT OR REPLACE INTO underlying_quotes\n"
-                                  "(symbol, ts, last, bid, ask, volume)\n"
-                                  "VALUES (?, ?, ?, ?, ?, ?);",
+                                  "(symbol, ts, last, bid, ask, volume, delayed)\n"
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?);",
                                   "UnderlyingQuoteStore statement is nil");
         for (const auto& quote : quotes) {
             statement.bindText(1, quote.symbol);
@@ -42,6 +45,8 @@ UnderlyingQuoteStore::Result<void> UnderlyingQuoteStore::upsert(std::span<const 
             statement.bindDouble(4, quote.bid);
             statement.bindDouble(5, quote.ask);
             statement.bindDouble(6, quote.volume);
+            statement.bindOptionalInt64(7, quote.delayed ? std::optional<std::int64_t>(*quote.delayed ? 1 : 0)
+                                                         : std::nullopt);
             statement.run();
             statement.reset();
         }
@@ -56,7 +61,7 @@ UnderlyingQuoteStore::Result<std::optional<UnderlyingQuote>> UnderlyingQuoteStor
                                                                                         std::int64_t atOrBeforeMs) {
     return m_database->withConnection([&](sqlite3* db) -> std::optional<UnderlyingQuote> {
         SQLiteStatement statement(db,
-                                  "SELECT symbol, ts, last, bid, ask, volume\n"
+                                  "SELECT symbol, ts, last, bid, ask, volume, delayed\n"
                                   "FROM underlying_quotes\n"
                                   "WHERE symbol = ? AND ts <= ?\n"
                                   "ORDER BY ts DESC\n"
@@ -76,7 +81,7 @@ UnderlyingQuoteStore::Result<std::vector<UnderlyingQuote>> UnderlyingQuoteStore:
                                                                                        std::int64_t endMs) {
     return m_database->withConnection([&](sqlite3* db) {
         SQLiteStatement statement(db,
-                                  "SELECT symbol, ts, last, bid, ask, volume\n"
+                                  "SELECT symbol, ts, last, bid, ask, volume, delayed\n"
                                   "FROM underlying_quotes\n"
                                   "WHERE symbol = ? AND ts BETWEEN ? AND ?\n"
                                   "ORDER BY ts ASC;",

@@ -16,6 +16,7 @@
 // together. Stateless; callable from any thread.
 #pragma once
 
+#include "options-expression/OptionRecommendation.h"
 #include "options-expression/StreamerSnapshot.h"
 
 #include <optional>
@@ -36,5 +37,10 @@ bool takeStreamed(std::optional<T>& held, const std::optional<T>& streamed) {
 // Takes the streamed tick's quote figures over into `target` (a chain's tick
 // of the same contract, or one held from earlier); says whether any changed.
 bool combineLiveQuote(LevelOneOptionTick& target, const LevelOneOptionTick& live);
+
+// A scored candidate as the stream moves it on: its bid, ask and volume by
+// the same rule, its mid and spread computed again from them (both 0 when
+// the mid is not above 0). Says whether anything changed.
+bool combineLiveQuote(OptionContractCandidate& candidate, const LevelOneOptionTick& live);
 
 } // namespace OptionsExpressionKit

@@ -36,18 +36,18 @@ struct Scored {
     bool streams = true;
     bool held = false;
 
-    double rankKey() const {
-        return std::isnan(breakdown.total) ? -std::numeric_limits<double>::infinity() : breakdown.total;
-    }
-    // The score as the screens show it, in whole points.
+    // The exact score in points; a broken score ranks last.
     double points() const {
-        const double key = rankKey();
-        return std::isinf(key) ? key : std::round(key * 100.0);
+        return std::isnan(breakdown.total) ? -std::numeric_limits<double>::infinity() : breakdown.total * 100.0;
+    }
+    // The points plus the live quote's lead and the live held pick's margin.
+    double rank() const {
+        return points() + (streams ? liveQuoteLeadPoints : 0.0) + (streams && held ? heldPickMarginPoints : 0.0);
     }
     // The ranking of PickTieBreak: strictly before `other`.
     bool ranksBefore(const Scored& other) const {
-        if (points() != other.points()) {
-            return points() > other.points();
+        if (rank() != other.rank()) {
+            return rank() > other.rank();
         }
         if (streams != other.streams) {
             return streams;
@@ -55,7 +55,7 @@ struct Scored {
         if (held != other.held) {
             return held;
         }
-        return rankKey() > other.rankKey();
+        return points() > other.points();
     }
 
     OptionContractCandidate candidate() const {
@@ -244,6 +244,11 @@ OptionRecommendation OptionPickerEngine::recommend(PutCallSide side, SignalKit::
     rationale += " (max " + fixedText(config.maxSpreadPct * 100, 1) + "%)";
     rationale += ", volume " + std::to_string(best.volume) + ", OI " + std::to_string(best.openInterest);
     rationale += ".\nDelta: " + fixedText(best.delta, 2) + " (target: " + fixedText(profileRange.midpoint(), 2) + ").";
+    if (ranked.count() > 0) {
+        rationale += "\nRanking: a live quote leads a delayed or frozen one by " + fixedText(liveQuoteLeadPoints, 0)
+            + " points; a live pick holds until another is " + fixedText(heldPickMarginPoints, 0)
+            + " points ahead.";
+    }
 
     recommendation.configUsed = config;
     return recommendation;

@@ -9,10 +9,11 @@
 // open interest at its floor, a strike within reach of the underlying, no
 // same-day expiry unless allowed, and, with constraints, |delta| and dte in
 // range; then a weighted score (liquidity, flow, delta fit, DTE fit, an
-// extreme-delta penalty and an in-the-money bonus), ranked by the tie-break
-// rule of PickTieBreak. The result holds the best, up to three
-// alternates, the best's breakdown and a rationale; with no candidate the best
-// is the "N/A" placeholder. A pick never fails.
+// extreme-delta penalty and an in-the-money bonus), ranked by the rule of
+// PickTieBreak. The result holds the best, up to three alternates, the best's
+// breakdown and a rationale (with a candidate, its last line states the
+// ranking rule); with no candidate the best is the "N/A" placeholder. A pick
+// never fails.
 //
 // Weekdays are counted in the engine's zone, New York unless another is given.
 // The caller puts only options of the wanted side and expirations into the
@@ -49,18 +50,28 @@ struct PreferredDTEs {
 };
 
 // How candidates are ranked, so that a pick holds from one scoring to the
-// next instead of flipping between contracts that score alike:
-// 1. the score in whole points, as the screens show it ("Score 78"), higher first;
-// 2. at equal points, a quote that streams now before one that does not (a
-//    chain's quote frozen at load time never wins a tie against a live one);
-// 3. then the contract picked last time, so a pick holds while its points do;
-// 4. then the exact score, higher first; then visiting (symbol) order.
-// Without a `streams` test every quote counts as streaming; without a held
-// pick, step 3 is skipped.
+// next instead of flipping between contracts that score alike, and a quote
+// that is frozen or delayed never wins over one that streams live on a cent:
+// 1. the rank: the exact score in points, plus `liveQuoteLeadPoints` for a
+//    quote that streams live now (not delayed), plus `heldPickMarginPoints`
+//    for the contract picked last time when its quote streams live; higher
+//    first. So a live quote ranks before one that is delayed or not
+//    streaming unless that one scores more than the lead above it, and a
+//    live pick changes only when another ranks more than the margin above it;
+// 2. at an equal rank, a live quote first, then the held pick, then the
+//    exact score; then visiting (symbol) order.
+// Without a `streams` test every quote counts as live; without a held pick,
+// nothing is held. The pick's rationale states the rule.
 struct PickTieBreak {
+    // Whether a symbol's quote streams live now (streaming, not delayed).
     std::function<bool(const std::string& symbol)> streams;
     std::optional<std::string> heldPick;
 };
+
+// The points a live quote leads one that is delayed or does not stream by.
+inline constexpr double liveQuoteLeadPoints = 5;
+// The points another contract must rank above a live held pick to replace it.
+inline constexpr double heldPickMarginPoints = 3;
 
 class OptionPickerEngine {
 public:

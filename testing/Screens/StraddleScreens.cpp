@@ -9,6 +9,7 @@
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
+#include "testing/DemoPeers/DemoPeers.h"
 #include "testing/WaitUntil.h"
 
 #include <QTreeView>
@@ -79,6 +80,20 @@ std::unique_ptr<QWidget> straddleTradeOpened(ScreenFixture& fixture) {
     return window;
 }
 
+// The live tab shown again while the chain cannot be loaded: the held legs
+// stay with their time, under the reason the reload failed.
+std::unique_ptr<QWidget> straddleLiveReloadFailed(ScreenFixture& fixture) {
+    auto window = straddleTab(Section::live, false)(fixture);
+    auto* view = window->findChild<Corvak::StraddleFeatureView*>();
+    if (view && view->model()) {
+        fixture.peers().schwab().failNext(QStringLiteral("/marketdata/v1/chains"), 503);
+        view->model()->startLiveQuote();
+        waitForChain(fixture, *view->model());
+    }
+    fixture.settle(std::chrono::milliseconds(500));
+    return window;
+}
+
 } // namespace
 
 void registerStraddleScreens(ScreenRegistry& screens) {
@@ -88,6 +103,7 @@ void registerStraddleScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("straddle-results-trade-opened"), size, straddleTradeOpened);
     screens.add(QStringLiteral("straddle-config"), size, straddleTab(Section::config, false));
     screens.add(QStringLiteral("straddle-live"), size, straddleTab(Section::live, false));
+    screens.add(QStringLiteral("straddle-live-reload-failed"), size, straddleLiveReloadFailed);
     screens.add(QStringLiteral("main-straddleStrangle"), ScreenRegistry::mainWindowSize, straddleSection);
     // A main window 1280 wide, where the boards lay out their cards anew.
     const QSize wide{1280, size.height()};

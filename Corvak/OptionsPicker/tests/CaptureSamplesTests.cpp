@@ -93,4 +93,28 @@ TEST(CaptureSamplesTests, OnlyStreamingContractsWithABidOrAskAreSampled) {
     EXPECT_FALSE(quotes[1].bid);
 }
 
+// A delayed quote is recorded as delayed, so no reader of the rows takes it
+// for the market at its sampling time.
+TEST(CaptureSamplesTests, EverySampleSaysWhetherItsQuoteWasDelayed) {
+    const std::string delayed = "SPY   250124C00510000";
+    const std::string live = "SPY   250124C00515000";
+    StreamerSnapshot snapshot;
+    snapshot.options[delayed] = tick(delayed, 1.20, 1.30, 1.25);
+    snapshot.options[live] = tick(live, 1.00, 1.10, 1.05);
+    std::unordered_set<OptionsDataKit::OptionContractKey> keys;
+    for (const auto& symbol : {delayed, live})
+        keys.insert(*OptionsDataKit::OptionSymbolParser::parse(symbol));
+
+    const auto quotes = Corvak::captureOptionSamples(
+        snapshot, keys, now, [](const std::string&) { return true; },
+        [&](const std::string& symbol) { return symbol == delayed; });
+    ASSERT_EQ(quotes.size(), 2u);
+    EXPECT_EQ(quotes[0].delayed, true);
+    EXPECT_EQ(quotes[1].delayed, false);
+
+    const LevelOneEquityTick underlying{"SPY", 499.9, 500.1, 500.0, 1, 111, 222};
+    EXPECT_EQ(Corvak::captureUnderlyingSample(underlying, now, true)->delayed, true);
+    EXPECT_EQ(Corvak::captureUnderlyingSample(underlying, now, false)->delayed, false);
+}
+
 } // namespace

@@ -251,6 +251,47 @@ TEST_F(OptionsPickerViewModelTest, AContractsQuoteIsLiveWhileItStreamsElseItCarr
     EXPECT_EQ(model->quoteTime(best), (Corvak::QuoteTime{false, streamedAt}));
 }
 
+// Two calls that score alike: one whose quote streams and moves by a cent,
+// one a little ahead on its chain quote that never streams. Over a run of
+// scorings the live one is the pick and holds.
+TEST_F(OptionsPickerViewModelTest, ALiveQuoteTakesThePickFromAFrozenOneAndHoldsItWhileItsBidMovesByACent) {
+    const std::string live = "SPY   240621C00500000";
+    const std::string frozen = "SPY   240621C00502000";
+    const auto call = [](const std::string& symbol, double strike, double ask) {
+        return Json{{"putCall", "CALL"},        {"symbol", symbol},   {"strikePrice", strike}, {"bid", 3.00},
+                    {"ask", ask},                {"delta", 0.5},       {"daysToExpiration", 7},
+                    {"totalVolume", 900},        {"openInterest", 2500}};
+    };
+    schwab.chains = [&](const Testing::RecordedRequest&) {
+        Json calls{{"2024-06-21:7", Json{{"500.0", Json::array({call(live, 500, 3.02)})},
+                                         {"502.0", Json::array({call(frozen, 502, 3.01)})}}}};
+        Json body{{"symbol", "SPY"}, {"status", "SUCCESS"}, {"underlyingPrice", 500.0}, {"callExpDateMap", calls}};
+        return HttpResponse::json(QByteArray::fromStdString(body.dump()));
+    };
+    analyzeAndWait(QStringLiteral("SPY"));
+    // Nothing streams yet: the narrower chain spread wins.
+    ASSERT_TRUE(model->recommendation().has_value());
+    ASSERT_EQ(model->recommendation()->best.symbol, frozen);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(QString::fromStdString(live));
+    }));
+
+    std::vector<std::string> picks;
+    for (int scoring = 0; scoring < 8; ++scoring) {
+        const double bid = scoring % 2 == 0 ? 3.00 : 2.99;
+        schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", live}, {"2", bid}, {"3", 3.02}}});
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            const auto& options = streaming->currentSnapshot().options;
+            const auto found = options.find(live);
+            return found != options.end() && found->second.bid == bid;
+        }));
+        model->rescoreWithLiveQuotes();
+        picks.push_back(model->recommendation()->best.symbol);
+    }
+    EXPECT_EQ(picks, std::vector<std::string>(picks.size(), live));
+    EXPECT_NE(model->recommendation()->rationale.find("Ranking: a live quote leads"), std::string::npos);
+}
+
 TEST_F(OptionsPickerViewModelTest, SettersKeepTheDerivedValuesInStep) {
     EXPECT_EQ(model->selectedSymbol(), "SPY");
     model->analyze(QStringLiteral("   "));

@@ -6,10 +6,13 @@
 // underlying dropping the held chain.
 #include "PriceActionOptionsFixture.h"
 
+#include "Corvak/OptionsPicker/RecommendationDisplay.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/Schwab/QuoteAgeText.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "PeloxPatternKit/Templates/ScoreRingWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -213,13 +216,28 @@ TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldThei
         [&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(best); }));
     clock.advance(5s);
     const auto streamedAt = clock.now();
+    // The broker moves the bid after the scoring: the shown prices follow it
+    // without a new scoring, and read live.
     const double ask = recommendation.best.ask;
+    const double bid = recommendation.best.bid + 0.01;
+    ASSERT_LT(bid, ask);
     schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
-                          {Json{{"key", recommendation.best.symbol}, {"2", recommendation.best.bid}, {"3", ask}}});
+                          {Json{{"key", recommendation.best.symbol}, {"2", bid}, {"3", ask}}});
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(best); }));
-    // The shown prices are still the chain's: they were scored before the
-    // contract streamed.
-    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{false, loadedAt}));
+    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{true, streamedAt}));
+    ASSERT_TRUE(model->shownOptionsRecommendation().has_value());
+    EXPECT_DOUBLE_EQ(model->shownOptionsRecommendation()->best.bid, bid);
+    EXPECT_DOUBLE_EQ(model->shownOptionsRecommendation()->best.mid, (bid + ask) / 2);
+    EXPECT_DOUBLE_EQ(model->optionsRecommendation()->best.bid, recommendation.best.bid);
+    const auto bidText = Corvak::RecommendationDisplay(*model->shownOptionsRecommendation()).best.bidText;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto* board = view.findChild<QWidget*>("priceActionBestPick");
+        if (!board || view.findChild<QLabel*>("priceActionBestPickQuoteAge")) {
+            return false;
+        }
+        const auto* score = board->findChild<PeloxPatternKit::ScoreRingWidget*>();
+        return score && score->accessibleName().contains(bidText);
+    }));
 
     // Refresh loads the chain again and scores the streamed price as live.
     const auto loads = chainRequests().size();
@@ -246,6 +264,29 @@ TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldThei
     // A new symbol shows none of them: none stream for Price Action any more.
     model->setSelectedSymbol(QStringLiteral("IWM"));
     EXPECT_TRUE(streaming->heldOptionSymbols(model.get()).isEmpty());
+}
+
+// The price bar's last price follows the stream and, once the stream stops,
+// says the time it stood at.
+TEST_F(PriceActionOptionsTest, ThePriceBarsLastPriceSaysItsTimeOnceTheStreamStops) {
+    Corvak::PriceActionOptionsView view(model.get(), streaming.get());
+    run(streaming->subscribeEquity(QStringLiteral("SPY")));
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_EQUITIES")).contains(QStringLiteral("SPY")); }));
+    clock.advance(3s);
+    const auto streamedAt = clock.now();
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 501.25}}});
+    const auto* price = view.findChild<QLabel*>("priceActionLastPrice");
+    const auto* age = view.findChild<QLabel*>("priceActionLastPriceAge");
+    ASSERT_TRUE(price && age);
+    ASSERT_TRUE(Testing::waitUntil([&] { return price->text() == Corvak::formatDollars(501.25); }));
+    EXPECT_FALSE(age->isVisibleTo(&view));
+
+    schwab.loginCodes = std::deque<int>(20, 3);
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return age->isVisibleTo(&view); }));
+    EXPECT_EQ(age->text(), Corvak::quoteAsOfText(streamedAt));
+    EXPECT_EQ(price->text(), Corvak::formatDollars(501.25));
 }
 
 TEST_F(PriceActionOptionsTest, ANewSymbolOrAnotherUnderlyingsSignalDropsTheHeldChain) {

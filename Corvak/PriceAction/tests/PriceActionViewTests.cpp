@@ -273,6 +273,26 @@ TEST_F(PriceActionTexts, ASignalShowsItsMarketTimeAndAgeAndAClosedMarketIsClosed
         EXPECT_EQ(isRegularSessionOpen(c.at), c.open) << Clock::toEpochMilliseconds(c.at);
 }
 
+// The price bar's last price says its time once it no longer streams live.
+TEST_F(PriceActionTexts, TheLastPriceCarriesItsTimeUnlessItStreamsLive) {
+    // 10:42:13 AM in New York on Friday 14 June 2024.
+    const Clock::Instant at = sys_days{2024y / June / 14} + 14h + 42min + 13s;
+    const struct {
+        std::optional<double> last;
+        Corvak::QuoteTime time;
+        const char* text;
+    } cases[] = {
+        {501.25, {true, at}, ""},
+        {501.25, {false, at}, "as of 10:42:13 AM ET"},
+        {501.25, {true, at, true}, "delayed"},
+        {501.25, {false, std::nullopt}, "not streaming"},
+        {std::nullopt, {false, at}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(priceBarAgeText(c.last, c.time), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
 TEST_F(PriceActionTexts, SnapshotLinesAndVolumes) {
     SignalKit::MarketStateSnapshot snapshot;
     snapshot.symbol = "SPY";

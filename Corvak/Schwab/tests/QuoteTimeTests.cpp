@@ -33,11 +33,16 @@ TEST(QuoteTimeTests, ALiveQuoteIsMarkedLiveAndAnyOtherCarriesItsNewYorkTime) {
         {{false, at("2024-06-14T18:42:13Z")}, german, "as of 14:42:13 ET", "Quote as of 14:42:13 ET", "14:42:13 ET"},
         // Nothing says when it stood.
         {{false, std::nullopt}, us, "not streaming", "Quote not streaming", "—"},
+        // A delayed quote never reads as live, streaming or not.
+        {{true, at("2024-06-14T14:42:13Z"), true}, us, "delayed", "Delayed quote", "Delayed"},
+        {{false, at("2024-06-14T14:42:13Z"), true}, us, "delayed, as of 10:42:13 AM ET",
+         "Quote delayed, as of 10:42:13 AM ET", "10:42:13 AM ET"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Corvak::quoteAgeLabel(c.time, c.locale).toStdString(), std::string(c.label));
         EXPECT_EQ(Corvak::quoteStatusText(c.time, c.locale).toStdString(), std::string(c.status));
         EXPECT_EQ(Corvak::quoteTimeCell(c.time, c.locale), QString::fromUtf8(c.cell));
+        EXPECT_EQ(c.time.isLive(), std::string(c.cell) == "Live");
     }
 }
 

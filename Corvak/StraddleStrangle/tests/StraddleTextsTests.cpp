@@ -158,7 +158,10 @@ TEST_F(StraddleTextsTest, TheQuoteBoardShowsEveryWidgetInOrderWithItsTexts) {
     EXPECT_EQ(waiting.back().detail, QStringLiteral("Waiting for both marks"));
 }
 
-TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACent) {
+// The status reads one state: live only with a bid above a cent and every
+// leg streaming live, so the chain's prices before the open, a leg that
+// stopped or a delayed quote never read "Live quotes active".
+TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACentAndEveryLegStreamingLive) {
     using Level = StraddleTexts::StreamStatusLevel;
     const auto quoteWith = [](std::optional<double> callBid, std::optional<double> putBid) {
         StraddleLiveQuote quote;
@@ -166,24 +169,61 @@ TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACent) {
         quote.putBid = putBid;
         return std::optional(quote);
     };
+    const Corvak::QuoteTime live{true, std::nullopt};
+    const Corvak::QuoteTime loaded{false, Clock::fromEpochMilliseconds(1'718'376'133'000)};
+    const Corvak::QuoteTime delayed{true, std::nullopt, true};
     struct Case {
         std::optional<QString> state;
         bool connected;
         std::optional<StraddleLiveQuote> quote;
+        std::vector<Corvak::QuoteTime> legs;
         Level level;
         const char* text;
     };
     const Case cases[] = {
-        {std::nullopt, false, quoteWith(2.0, 2.0), Level::offline, "Stream no service"},
-        {QStringLiteral("Logging In"), false, quoteWith(2.0, 2.0), Level::offline, "Stream logging in"},
-        {QStringLiteral("Connected"), true, std::nullopt, Level::waiting, "Connected, waiting for quotes"},
-        {QStringLiteral("Connected"), true, quoteWith(0.01, std::nullopt), Level::waiting, "Connected, waiting for quotes"},
-        {QStringLiteral("Connected"), true, quoteWith(0.0, 0.02), Level::live, "Live quotes active"},
+        {std::nullopt, false, quoteWith(2.0, 2.0), {live, live}, Level::offline, "Stream no service"},
+        {QStringLiteral("Logging In"), false, quoteWith(2.0, 2.0), {live, live}, Level::offline, "Stream logging in"},
+        {QStringLiteral("Connected"), true, std::nullopt, {}, Level::waiting, "Connected, waiting for quotes"},
+        {QStringLiteral("Connected"), true, quoteWith(0.01, std::nullopt), {live, live}, Level::waiting,
+         "Connected, waiting for quotes"},
+        {QStringLiteral("Connected"), true, quoteWith(0.0, 0.02), {live, live}, Level::live, "Live quotes active"},
+        // The chain's bids before the open: nothing streams yet.
+        {QStringLiteral("Connected"), true, quoteWith(2.0, 2.0), {loaded, loaded}, Level::waiting,
+         "Connected, waiting for quotes"},
+        {QStringLiteral("Connected"), true, quoteWith(2.0, 2.0), {live, loaded}, Level::waiting,
+         "Connected, waiting for quotes"},
+        {QStringLiteral("Connected"), true, quoteWith(2.0, 2.0), {live, delayed}, Level::waiting,
+         "Delayed quotes active"},
     };
     for (const auto& c : cases) {
-        const auto status = StraddleTexts::streamStatus(c.state, c.connected, c.quote);
+        const auto status = StraddleTexts::streamStatus(c.state, c.connected, c.quote, c.legs);
         EXPECT_EQ(status.level, c.level) << c.text;
         EXPECT_EQ(status.text, QString::fromUtf8(c.text));
+        // A status that reads live never stands beside an age.
+        if (status.level == Level::live) {
+            EXPECT_TRUE(StraddleTexts::legsAgeText(c.legs).isEmpty()) << c.text;
+        }
+    }
+}
+
+TEST_F(StraddleTextsTest, TheLegsAgeGivesTheLatestTimeUnlessEveryLegStreams) {
+    // 14:42:13 UTC, 10:42:13 in New York in June.
+    const auto early = Clock::fromEpochMilliseconds(1'718'376'133'000);
+    const auto later = early + std::chrono::seconds(5);
+    const struct {
+        std::vector<Corvak::QuoteTime> legs;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{{true, early}, {true, later}}, ""},
+        {{{true, early, true}, {true, later}}, ""},
+        {{{true, later}, {false, early}}, "Quotes as of 10:42:18 AM ET"},
+        {{{false, early}, {false, std::nullopt}}, "Quotes as of 10:42:13 AM ET"},
+        {{{false, early, true}}, "Quotes delayed, as of 10:42:13 AM ET"},
+        {{{false, std::nullopt}}, "Quotes not streaming"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StraddleTexts::legsAgeText(c.legs), QString::fromUtf8(c.text)) << c.text;
     }
 }
 

@@ -4,9 +4,12 @@
 #include "StraddleViewModelFixture.h"
 
 #include "Corvak/Schwab/QuoteAgeText.h"
+#include "Corvak/StraddleStrangle/StraddleLiveTab.h"
 #include "SchwabKit/SchwabOptionChain.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QStackedWidget>
 #include <QRegularExpression>
 
 namespace {
@@ -153,8 +156,8 @@ TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
     const auto putKey = model->subscribedPutSymbol()->toStdString();
     const auto call = model->subscribedCallSymbol();
     const auto put = model->subscribedPutSymbol();
-    EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes not streaming"));
     // Before any item the legs show the chain's prices, as of the quote's load.
+    EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes ") + Corvak::quoteAsOfText(*model->legQuoteTime(call)->asOf));
     ASSERT_TRUE(model->legQuoteTime(call).has_value());
     EXPECT_FALSE(model->legQuoteTime(call)->streaming);
     EXPECT_LE(*model->legQuoteTime(call)->asOf, clock.now());
@@ -185,6 +188,41 @@ TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
     // Each leg gives the time of its own last item.
     EXPECT_EQ(model->legQuoteTime(call), (Corvak::QuoteTime{false, first}));
     EXPECT_EQ(model->legQuoteTime(put), (Corvak::QuoteTime{false, first + 3s}));
+}
+
+// Shown again during an outage, the straddle keeps the legs it holds with
+// their time and says why they were not refreshed; a load of another symbol
+// that fails holds nothing of the earlier one.
+TEST_F(StraddleViewModelTest, AReloadThatFailsKeepsTheHeldLegsWithTheirTime) {
+    loadQuote();
+    Corvak::StraddleLiveTab tab(model.get());
+    const auto held = *model->liveQuote();
+    const auto call = model->subscribedCallSymbol();
+    const auto loadedAt = model->legQuoteTime(call)->asOf;
+
+    clock.advance(30s);
+    schwab.failNext(QStringLiteral("/marketdata/v1/chains"), 503);
+    run(model->loadLiveQuote());
+    ASSERT_TRUE(model->chainError().has_value());
+    ASSERT_TRUE(model->liveQuote().has_value());
+    EXPECT_EQ(model->liveQuote()->id, held.id);
+    EXPECT_EQ(model->liveQuote()->callBid, held.callBid);
+    EXPECT_FALSE(model->isLoadingChain());
+    EXPECT_EQ(model->legQuoteTime(call)->asOf, loadedAt);
+    EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes ") + Corvak::quoteAsOfText(*loadedAt));
+    // The tab shows the held legs under the reason, not the unavailable page.
+    const auto* notice = tab.findChild<QLabel*>(QStringLiteral("straddleChainNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisibleTo(&tab));
+    EXPECT_TRUE(notice->text().endsWith(*model->chainError())) << notice->text().toStdString();
+    EXPECT_EQ(tab.findChild<QStackedWidget*>()->currentWidget()->objectName(), QStringLiteral("straddleLiveQuote"));
+
+    model->setSelectedSymbol(QStringLiteral("QQQ"));
+    schwab.failNext(QStringLiteral("/marketdata/v1/chains"), 503);
+    run(model->loadLiveQuote());
+    EXPECT_TRUE(model->chainError().has_value());
+    EXPECT_FALSE(model->liveQuote().has_value());
+    EXPECT_EQ(tab.findChild<QStackedWidget*>()->currentWidget()->objectName(), QStringLiteral("straddleLiveMessage"));
 }
 
 TEST_F(StraddleViewModelTest, OnlyTheQuotesOwnSymbolMovesTheUnderlyingPrice) {

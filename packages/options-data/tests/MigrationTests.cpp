@@ -2,6 +2,8 @@
 
 #include "options-data/OptionsDataMigrations.h"
 #include "options-data/OptionsDataSchema.h"
+#include "options-data/OptionsQuoteStore.h"
+#include "options-data/UnderlyingQuoteStore.h"
 #include "options-data/SQLiteStatement.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ std::set<std::string> schemaNames(SQLiteDatabase& database, const std::string& t
 
 } // namespace
 
-TEST(OptionsDataMigrations, ANewFileGetsTheFourTablesTheirIndexesAndVersionOne) {
+TEST(OptionsDataMigrations, ANewFileGetsTheFourTablesTheirIndexesAndTheCurrentVersion) {
     TemporaryFolder folder;
     auto database = SQLiteDatabase::open(folder / "marketdata.sqlite").value();
     ASSERT_TRUE(OptionsDataMigrations::migrate(*database));
@@ -42,7 +44,7 @@ TEST(OptionsDataMigrations, ANewFileGetsTheFourTablesTheirIndexesAndVersionOne) 
               (std::set<std::string>{"idx_underlying_symbol_ts", "idx_opt_contract_ts", "idx_opt_symbol_exp_ts",
                                      "idx_opt_symbol_ts", "idx_opt_symbol_right_ts",
                                      "idx_opt_symbol_right_expiry_ts"}));
-    EXPECT_EQ(database->userVersion().value(), 1);
+    EXPECT_EQ(database->userVersion().value(), 2);
 }
 
 TEST(OptionsDataMigrations, RunningTwiceChangesNothingTheSecondTime) {
@@ -71,23 +73,60 @@ TEST(OptionsDataMigrations, AVersionZeroFileWithTablesAndRowsMigratesKeepingEver
     ASSERT_EQ(database->userVersion().value(), 0);
 
     ASSERT_TRUE(OptionsDataMigrations::migrate(*database));
-    EXPECT_EQ(database->userVersion().value(), 1);
+    EXPECT_EQ(database->userVersion().value(), 2);
     EXPECT_EQ(queryCount(*database, "SELECT COUNT(*) FROM option_quotes;"), 1);
     EXPECT_EQ(queryCount(*database, "SELECT COUNT(*) FROM capture_sessions;"), 1);
     EXPECT_TRUE(schemaNames(*database, "index").contains("idx_opt_symbol_right_ts"));
 }
 
-TEST(OptionsDataMigrations, AVersionOneFileFromAnOlderBuildGainsTheLookupIndexesWithoutAVersionChange) {
+// A file an older build wrote opens with every row: its samples read as not
+// known to be delayed, new samples keep whether they were.
+TEST(OptionsDataMigrations, AVersionOneFileGainsTheDelayedColumnAndTheLookupIndexesKeepingItsRows) {
     TemporaryFolder folder;
-    auto database = SQLiteDatabase::open(folder / "marketdata.sqlite").value();
-    for (const auto statement : OptionsDataSchema::statements) {
-        ASSERT_TRUE(database->execute(std::string(statement)));
+    const auto path = folder / "marketdata.sqlite";
+    {
+        auto database = SQLiteDatabase::open(path).value();
+        for (const auto statement : OptionsDataSchema::statements) {
+            ASSERT_TRUE(database->execute(std::string(statement)));
+        }
+        ASSERT_TRUE(database->execute(
+            "INSERT INTO option_quotes (symbol, expiry, right, strike, ts, bid) VALUES ('SPY', 20250321, 'C', 580000, 1, 1.0);"
+            "INSERT INTO underlying_quotes (symbol, ts, last) VALUES ('SPY', 1, 500.0);"));
+        ASSERT_TRUE(database->setUserVersion(1));
     }
-    ASSERT_TRUE(database->setUserVersion(1));
 
-    ASSERT_TRUE(OptionsDataMigrations::migrate(*database));
-    EXPECT_EQ(database->userVersion().value(), 1);
-    EXPECT_TRUE(schemaNames(*database, "index").contains("idx_opt_symbol_right_expiry_ts"));
+    auto database = OptionsDataMigrations::openCaptureDatabase(path);
+    ASSERT_TRUE(database);
+    EXPECT_EQ((*database)->userVersion().value(), 2);
+    EXPECT_TRUE(schemaNames(**database, "index").contains("idx_opt_symbol_right_expiry_ts"));
+
+    OptionsQuoteStore options(*database);
+    UnderlyingQuoteStore underlyings(*database);
+    const OptionContractKey key{"SPY", 20250321, OptionRight::call, 580000};
+    const auto old = options.latestQuote(key, 1);
+    ASSERT_TRUE(old && *old);
+    EXPECT_EQ((*old)->bid, 1.0);
+    EXPECT_FALSE((*old)->delayed);
+    const auto oldUnderlying = underlyings.latest("SPY", 1);
+    ASSERT_TRUE(oldUnderlying && *oldUnderlying);
+    EXPECT_FALSE((*oldUnderlying)->delayed);
+
+    for (const bool delayed : {true, false}) {
+        OptionQuote quote;
+        quote.key = key;
+        quote.ts = delayed ? 2 : 3;
+        quote.bid = 1.1;
+        quote.delayed = delayed;
+        ASSERT_TRUE(options.upsert(quote));
+        UnderlyingQuote underlying{"SPY", quote.ts, 501.0, {}, {}, {}, delayed};
+        ASSERT_TRUE(underlyings.upsert(underlying));
+        const auto read = options.latestQuote(key, quote.ts);
+        ASSERT_TRUE(read && *read);
+        EXPECT_EQ((*read)->delayed, delayed);
+        const auto readUnderlying = underlyings.latest("SPY", quote.ts);
+        ASSERT_TRUE(readUnderlying && *readUnderlying);
+        EXPECT_EQ((*readUnderlying)->delayed, delayed);
+    }
 }
 
 TEST(OptionsDataMigrations, AFileFromANewerSchemaIsRefusedAndLeftUnchanged) {
@@ -95,7 +134,7 @@ TEST(OptionsDataMigrations, AFileFromANewerSchemaIsRefusedAndLeftUnchanged) {
     const auto path = folder / "marketdata.sqlite";
     {
         auto database = SQLiteDatabase::open(path).value();
-        ASSERT_TRUE(database->execute("CREATE TABLE future (x INTEGER); PRAGMA user_version = 2;"));
+        ASSERT_TRUE(database->execute("CREATE TABLE future (x INTEGER); PRAGMA user_version = 3;"));
     }
     const auto bytesBefore = OptionsDataTesting::readFile(path);
 
@@ -103,8 +142,8 @@ TEST(OptionsDataMigrations, AFileFromANewerSchemaIsRefusedAndLeftUnchanged) {
     const auto migrated = OptionsDataMigrations::migrate(*database);
     ASSERT_FALSE(migrated);
     EXPECT_EQ(migrated.error().kind, SQLiteDatabaseError::Kind::unsupportedSchemaVersion);
-    EXPECT_NE(migrated.error().description().find("schema version 2"), std::string::npos);
-    EXPECT_EQ(database->userVersion().value(), 2);
+    EXPECT_NE(migrated.error().description().find("schema version 3"), std::string::npos);
+    EXPECT_EQ(database->userVersion().value(), 3);
     EXPECT_TRUE(schemaNames(*database, "index").empty());
     database->close();
     EXPECT_EQ(OptionsDataTesting::readFile(path), bytesBefore);

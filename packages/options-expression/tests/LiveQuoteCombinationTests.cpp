@@ -73,4 +73,37 @@ TEST(LiveQuoteCombinationTests, ACombinedQuoteTakesTheStreamsQuoteFiguresAndKeep
     EXPECT_FALSE(OptionsExpressionKit::combineLiveQuote(combined, live));
 }
 
+// A scored pick moves on with the stream: its prices by the same rule, its
+// mid and spread from them; its score's other figures stay as scored.
+TEST(LiveQuoteCombinationTests, AScoredCandidateFollowsTheStreamAndComputesItsMidAndSpreadAgain) {
+    OptionsExpressionKit::OptionContractCandidate scored{"SPY", 1.00, 1.10, 1.05, 0.1 / 1.05, 300, 900, 2, 450, 0.5};
+    const struct {
+        const char* name;
+        std::optional<double> bid;
+        std::optional<double> ask;
+        bool changed;
+        double shownBid;
+        double shownAsk;
+        double mid;
+    } cases[] = {
+        {"a streamed bid and ask", 1.20, 1.30, true, 1.20, 1.30, 1.25},
+        {"only the ask streamed", std::nullopt, 1.30, true, 1.00, 1.30, 1.15},
+        {"a bid that drops to 0 is 0", 0.0, std::nullopt, true, 0.0, 1.10, 0.55},
+        {"nothing streamed", std::nullopt, std::nullopt, false, 1.00, 1.10, 1.05},
+    };
+    for (const auto& c : cases) {
+        auto shown = scored;
+        LevelOneOptionTick live;
+        live.bid = c.bid;
+        live.ask = c.ask;
+        EXPECT_EQ(OptionsExpressionKit::combineLiveQuote(shown, live), c.changed) << c.name;
+        EXPECT_DOUBLE_EQ(shown.bid, c.shownBid) << c.name;
+        EXPECT_DOUBLE_EQ(shown.ask, c.shownAsk) << c.name;
+        EXPECT_DOUBLE_EQ(shown.mid, c.mid) << c.name;
+        EXPECT_NEAR(shown.spreadPct, (c.shownAsk - c.shownBid) / c.mid, 1e-12) << c.name;
+        EXPECT_EQ(shown.delta, scored.delta) << c.name;
+        EXPECT_EQ(shown.openInterest, scored.openInterest) << c.name;
+    }
+}
+
 } // namespace

@@ -169,47 +169,78 @@ TEST(OptionPickerEngineTests, RanksHighestFirstKeepsThreeAlternatesAndBreaksTies
     EXPECT_EQ(tied.alternates.at(0).symbol, "C0");
 }
 
-// Contracts that score alike (the same whole points, as the screens show
-// them) are ranked by a stated rule, so a pick holds from one scoring to the
-// next and a frozen quote never wins a tie against a streaming one.
-TEST(OptionPickerEngineTests, TiesAtTheShownPointsGoToTheStreamingQuoteThenToTheHeldPick) {
-    // A sits a hair nearer the target delta than B: a higher exact score, the same points.
-    const auto a = tick("A", 1.00, 1.02, 200, 0, 450, 2, 0.525);
-    const auto b = tick("B", 1.00, 1.02, 200, 0, 450, 2, 0.5255);
-    // W is a whole point or more behind both.
-    const auto w = tick("W", 1.00, 1.02, 200, 0, 450, 2, 0.60);
-    const auto snapshot = chain({a, b, w});
-    const auto points = [&](const LevelOneOptionTick& t) {
-        return std::round(pick(chain({t})).scoreBreakdown->total * 100);
+// A quote that streams live leads one that is frozen or delayed by a stated
+// lead, and a live held pick gives way only to one a stated margin ahead, so
+// a pick holds from one scoring to the next.
+TEST(OptionPickerEngineTests, ALiveQuoteLeadsAFrozenOneAndALiveHeldPickGivesWayOnlyPastItsMargin) {
+    // Each 0.008 of delta away from the safe target (0.525) costs one point.
+    const auto behind = [](std::string symbol, double points) {
+        return tick(std::move(symbol), 3.00, 3.02, 200, 0, 450, 2, 0.525 + 0.008 * points);
     };
-    ASSERT_GT(pick(chain({a})).scoreBreakdown->total, pick(chain({b})).scoreBreakdown->total);
-    ASSERT_EQ(points(a), points(b));
-    ASSERT_LT(points(w), points(a));
+    const auto live = [](std::set<std::string> symbols) {
+        return [symbols](const std::string& symbol) { return symbols.contains(symbol); };
+    };
+    const auto a = behind("A", 0);
+    const auto b = behind("B", 1);
+    ASSERT_NEAR((pick(chain({a})).scoreBreakdown->total - pick(chain({b})).scoreBreakdown->total) * 100, 1.0, 1e-6);
 
-    const auto streamingOnly = [](std::set<std::string> live) {
-        return [live](const std::string& symbol) { return live.contains(symbol); };
-    };
     const struct {
         const char* name;
+        std::vector<LevelOneOptionTick> ticks;
         PickTieBreak tieBreak;
         std::string best;
-        std::string second;
     } cases[] = {
-        {"without a rule's inputs the exact score decides", {}, "A", "B"},
-        {"a streaming quote wins the tie over a frozen one", {streamingOnly({"B", "W"}), std::nullopt}, "B", "A"},
-        {"both streaming, the held pick holds", {streamingOnly({"A", "B"}), "B"}, "B", "A"},
-        {"the held pick holds without a streams test", {{}, "B"}, "B", "A"},
-        {"a frozen held pick loses to a streaming one", {streamingOnly({"B"}), "A"}, "B", "A"},
-        {"a tie-break never lifts a lower score", {streamingOnly({"W"}), "W"}, "A", "B"},
+        {"without a rule's inputs the exact score decides", {behind("A", 0), behind("B", 1)}, {}, "A"},
+        {"a live quote wins over a frozen one less than the lead ahead",
+         {behind("F", 1), behind("L", 5)}, {live({"L"}), std::nullopt}, "L"},
+        {"a frozen quote more than the lead ahead wins", {behind("F", 1), behind("L", 7)}, {live({"L"}), std::nullopt},
+         "F"},
+        {"a live held pick holds against one less than the margin ahead", {behind("C", 1), behind("H", 3)},
+         {live({"C", "H"}), "H"}, "H"},
+        {"a live held pick gives way to one more than the margin ahead", {behind("C", 0), behind("H", 4)},
+         {live({"C", "H"}), "H"}, "C"},
+        {"a frozen held pick has no margin against a live one", {behind("C", 4), behind("H", 0)},
+         {live({"C"}), "H"}, "C"},
+        {"without a streams test every quote is live and the held pick holds", {behind("C", 0), behind("H", 1)},
+         {{}, "H"}, "H"},
     };
     for (const auto& c : cases) {
         const auto recommendation = OptionPickerEngine().recommend(
-            PutCallSide::call, RiskProfile::safe, wednesdayNoon, snapshot, StrategyConfig::defaultMVP(), std::nullopt,
-            c.tieBreak);
+            PutCallSide::call, RiskProfile::safe, wednesdayNoon, chain(c.ticks), StrategyConfig::defaultMVP(),
+            std::nullopt, c.tieBreak);
         EXPECT_EQ(recommendation.best.symbol, c.best) << c.name;
-        ASSERT_FALSE(recommendation.alternates.empty()) << c.name;
-        EXPECT_EQ(recommendation.alternates[0].symbol, c.second) << c.name;
+        EXPECT_EQ(recommendation.alternates.size(), 1u) << c.name;
     }
+}
+
+// Over a run of scorings in which a live bid moves by a cent (the pick's
+// score moves by about two points), the pick holds, and a contract frozen at
+// the chain's load never takes it for scoring a little higher.
+TEST(OptionPickerEngineTests, APickHoldsOverScoringsInWhichALiveBidMovesByACent) {
+    const auto a = [](double bid) { return tick("A", bid, 3.02, 200, 0, 450, 2, 0.525); };
+    // B scores between A's two states; F, frozen, a little above both.
+    const auto b = tick("B", 3.00, 3.02, 200, 0, 450, 2, 0.533);
+    const auto f = tick("F", 3.00, 3.01, 200, 0, 450, 2, 0.525);
+    const auto score = [](const LevelOneOptionTick& t) { return pick(chain({t})).scoreBreakdown->total; };
+    ASSERT_GT(score(a(3.00)), score(b));
+    ASSERT_LT(score(a(2.99)), score(b));
+    ASSERT_GT(score(f), score(a(3.00)));
+
+    PickTieBreak tieBreak;
+    tieBreak.streams = [](const std::string& symbol) { return symbol != "F"; };
+    std::vector<std::string> picks;
+    for (int run = 0; run < 12; ++run) {
+        const auto recommendation = OptionPickerEngine().recommend(
+            PutCallSide::call, RiskProfile::safe, wednesdayNoon, chain({a(run % 2 == 0 ? 3.00 : 2.99), b, f}),
+            StrategyConfig::defaultMVP(), std::nullopt, tieBreak);
+        tieBreak.heldPick = recommendation.best.symbol;
+        picks.push_back(recommendation.best.symbol);
+        EXPECT_NE(recommendation.rationale.find("Ranking: a live quote leads a delayed or frozen one by 5 points; a "
+                                                "live pick holds until another is 3 points ahead."),
+                  std::string::npos)
+            << recommendation.rationale;
+    }
+    EXPECT_EQ(picks, std::vector<std::string>(picks.size(), "A"));
 }
 
 TEST(OptionPickerEngineTests, ConstraintsNarrowThePreferredExpiriesOrStandInForThem) {
