@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace SchwabFunctionsTesting {
 
@@ -27,6 +28,10 @@ QString backendFolder();
 
 enum class Runtime { node, deno };
 const char* runtimeName(Runtime runtime);
+// For the test framework's messages.
+inline void PrintTo(Runtime runtime, std::ostream* out) {
+    *out << runtimeName(runtime);
+}
 // The pinned Deno of backend/node_modules.
 QString denoProgram();
 // Why the runtime cannot run the functions here, if it cannot.

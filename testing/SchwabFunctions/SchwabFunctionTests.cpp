@@ -325,7 +325,7 @@ TEST_P(SchwabFunctionTest, ADeactivatedAccountGetsNoTokenAndLosesItsConnection) 
         ASSERT_TRUE(row(caller).has_value()) << c.name;
         const auto done = database(withId(c.deactivate));
         ASSERT_TRUE(done.ok) << c.name << ": " << done.error;
-        const int grants = schwab.requestsTo(QStringLiteral("/v1/oauth/token")).size();
+        const auto grants = schwab.requestsTo(QStringLiteral("/v1/oauth/token")).size();
 
         const auto session = call(sessionFunction, caller.bearer());
         EXPECT_EQ(session.status, 403) << c.name << ": " << session.body.toStdString();

@@ -145,7 +145,9 @@ TEST_P(SchwabSignInEndToEndTest, TheAppConnectsThroughTheHttpsCallbackAndRenewsF
 }
 
 TEST_P(SchwabSignInEndToEndTest, ARefreshTokenTheBrokerEndedOffersToSignInAgain) {
-    ASSERT_EQ(exchange(appCaller, authorizationCode(), callback.toString()).status, 200);
+    // Connected through the functions alone, with the fixture's registered address.
+    schwab.registerClient(clientId, clientSecret, registeredCallback);
+    ASSERT_EQ(exchange(appCaller, authorizationCode()).status, 200);
     // The broker ends the refresh token before the table's seven days are over.
     schwab.ageOAuthTokens(7 * 24h);
 
