@@ -344,9 +344,11 @@ bool RowPolicies::allows(const BackendSchema& schema, const QString& table, Comm
     const auto* declared = schema.table(table);
     const bool secured = table == QLatin1String("storage.objects") || (declared && declared->rowLevelSecurity);
     if (!secured) return true;
-    // A deactivated user keeps nothing but the sight of its own profile row.
+    // A deactivated user keeps nothing but the sight of its own profile row
+    // and of its own entry among the deactivated accounts.
     if (session.role() == Role::authenticated && !session.isActive() &&
-        !(table == QLatin1String("profiles") && command == Command::select)) {
+        !((table == QLatin1String("profiles") || table == QLatin1String("deactivated_accounts")) &&
+          command == Command::select)) {
         return false;
     }
     // The policies that apply to the table, command and role, with their
