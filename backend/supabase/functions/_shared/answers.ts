@@ -57,7 +57,8 @@ export const failures = {
     status: 500,
     error: "not_configured",
     message:
-      "Corvak's server is missing its own settings: SUPABASE_URL, SUPABASE_DB_URL, and SUPABASE_PUBLISHABLE_KEYS or SUPABASE_ANON_KEY.",
+      "Corvak's server is missing its own settings: SUPABASE_URL, SUPABASE_DB_URL, " +
+      "and SUPABASE_PUBLISHABLE_KEYS or SUPABASE_ANON_KEY.",
   },
   insecureApiOrigin: {
     status: 500,

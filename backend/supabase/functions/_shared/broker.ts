@@ -46,7 +46,11 @@ function basicAuthorization(settings: BrokerSettings): string {
 
 type Grant = "authorization_code" | "refresh_token";
 
-async function requestTokens(settings: BrokerSettings, grant: Grant, form: Record<string, string>): Promise<BrokerTokens> {
+async function requestTokens(
+  settings: BrokerSettings,
+  grant: Grant,
+  form: Record<string, string>,
+): Promise<BrokerTokens> {
   let answer: Response;
   try {
     answer = await fetch(`${settings.apiOrigin}/v1/oauth/token`, {
