@@ -144,6 +144,7 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         const auto answer = co_await weak->profileService().fetchIsDeactivated(userID);
         co_return answer && *answer;
     };
+    services.clock = self.m_clock;
     services.profileProvider = self.m_provider;
     // The research tables are read on the session's own client, so they are
     // read as the signed-in user.

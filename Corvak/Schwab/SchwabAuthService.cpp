@@ -384,6 +384,15 @@ SchwabAuthFailure SchwabAuthService::sessionError(const Backend::BackendError& e
             setState(SchwabConnectionState::notConnected());
             return SchwabAuthFailure::from(SchwabAuthError::notConnected());
         }
+        // A deactivated account gets no token however often it asks: the
+        // sentence stays, with no retry behind it.
+        if (error.httpStatus == 403 && payload && payload->error == std::string("account_deactivated")) {
+            clearToken();
+            removeReminder();
+            const std::string reason = payload->message ? *payload->message : std::string(Text::temporarilyUnavailable);
+            setState(SchwabConnectionState::unavailable(reason));
+            return SchwabAuthFailure::from(SchwabAuthError::temporarilyUnavailable(reason));
+        }
         if (payload && payload->message) {
             message = *payload->message;
         }

@@ -17,7 +17,11 @@
 //   deactivated user out with a sentence that says so. A failed check counts
 //   as "not deactivated": the back end refuses such an account everything
 //   anyway, and a user without network keeps the window (optional: without
-//   it no account counts as deactivated);
+//   it no account counts as deactivated). While the user stays signed in the
+//   gate asks again every accountRecheckInterval on `clock`, so an account
+//   deactivated meanwhile is told so and signed out within that time;
+// - clock: the time the gate's account checks wait on (the system clock when
+//   none);
 // - handOver: the session hand-over steps, run in order after every session
 //   change with the signed-in user's id or none (the broker services' client
 //   and user updates);
@@ -41,6 +45,7 @@
 
 #include "SharedInterfaces/ProfileDataProvider.h"
 
+#include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/CancellationToken.h"
 
 #include <QCoro/QCoroTask>
@@ -48,6 +53,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +81,8 @@ struct BackendServices {
     UserStep loadProfile;
     std::function<QCoro::Task<bool>(QUuid userID)> isSuperAdmin;
     std::function<QCoro::Task<bool>(QUuid userID)> isDeactivated;
+    static constexpr std::chrono::seconds accountRecheckInterval{60};
+    const Clock::TimeSource* clock = nullptr;
     QList<UserStep> handOver;
     std::shared_ptr<SharedInterfaces::ProfileDataProvider> profileProvider;
     std::function<void(QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout, std::function<void()> openSettings)>

@@ -12,6 +12,8 @@
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuthScreens/SetNewPasswordView.h"
 #include "PeloxAuthScreens/SignInPortal.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -29,14 +31,29 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
       m_access([this] { return m_app.adminAccess().access(m_session.currentUserID()); }),
       m_adminCheck(app.adminAccess(), app.backend()->isSuperAdmin), m_profile(app.backend()->loadProfile),
       m_checksAccounts(static_cast<bool>(app.backend()->isDeactivated)),
-      m_accountCheck([self = QPointer(this), check = app.backend()->isDeactivated](
+      m_accountCheck([self = QPointer(this), check = app.backend()->isDeactivated,
+                      clock = app.backend()->clock ? app.backend()->clock : &Clock::SystemClock::shared()](
                          std::optional<QUuid> userID, Concurrency::CancellationToken token) -> QCoro::Task<> {
           if (!userID || !check) {
               co_return;
           }
-          const bool deactivated = co_await check(*userID);
-          if (!token.isCancelled() && self) {
-              self->accountChecked(*userID, deactivated);
+          // Asked at the sign-in, then again while the user stays signed in:
+          // an account deactivated meanwhile is told so within the interval.
+          for (bool first = true;; first = false) {
+              const bool deactivated = co_await check(*userID);
+              if (token.isCancelled() || !self) {
+                  co_return;
+              }
+              if (first || deactivated) {
+                  self->accountChecked(*userID, deactivated);
+              }
+              if (deactivated) {
+                  co_return;
+              }
+              const bool waited = co_await Concurrency::sleep(*clock, BackendServices::accountRecheckInterval, token);
+              if (!waited || token.isCancelled() || !self) {
+                  co_return;
+              }
           }
       }) {
     setObjectName(QStringLiteral("signInGate"));

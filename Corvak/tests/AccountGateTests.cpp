@@ -43,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Corvak;
 
 namespace {
@@ -220,6 +222,59 @@ TEST_F(AccountGateTest, ADeactivatedAccountIsToldSoAndSignedOutWithoutEverGettin
     ASSERT_NE(gate, nullptr);
     watch = std::make_unique<WindowRootWatch>(*gate);
     ASSERT_NO_FATAL_FAILURE(toldAndSignedOut());
+}
+
+TEST_F(AccountGateTest, AnAccountDeactivatedWhileSignedInIsToldSoWithinTheRecheckInterval) {
+    struct Case {
+        const char* name;
+        // What the administrator leaves in the back end.
+        std::function<void(Testing::FakeBackend&, Coding::Json row)> deactivate;
+    };
+    const Case cases[] = {
+        {"deactivated",
+         [](Testing::FakeBackend& backend, Coding::Json row) {
+             row["is_active"] = false;
+             backend.upsertRow(QStringLiteral("profiles"), row, {QStringLiteral("id")});
+         }},
+        {"deleted after deactivation",
+         [](Testing::FakeBackend& backend, Coding::Json row) {
+             backend.createTable(QStringLiteral("deactivated_accounts"), {Coding::Json{{"user_id", row["id"]}}});
+             backend.createTable(QStringLiteral("profiles"), {});
+         }},
+    };
+    const auto profile = fake.rows(QStringLiteral("profiles")).first();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.createTable(QStringLiteral("profiles"), {profile});
+        fake.createTable(QStringLiteral("deactivated_accounts"), {});
+        CorvakApp app(options());
+        MainWindow window(app);
+        window.show();
+        auto* gate = window.content().findChild<SignInGateView*>();
+        ASSERT_NE(gate, nullptr);
+        PeloxAuth::SignInView* signInView = nullptr;
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            for (auto* view : gate->findChildren<PeloxAuth::SignInView*>()) {
+                if (view->isVisible()) signInView = view;
+            }
+            return signInView != nullptr;
+        }));
+        signInView->findChild<QLineEdit*>(QStringLiteral("auth.email"))->setText(QStringLiteral("ada@example.com"));
+        signInView->findChild<QLineEdit*>(QStringLiteral("auth.password"))->setText(QStringLiteral("right"));
+        signInView->findChild<QPushButton*>(QStringLiteral("auth.signIn"))->click();
+        ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }));
+        // The gate waits for its next check on the clock.
+        const auto next = clock.now() + BackendServices::accountRecheckInterval;
+        ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(next); }));
+
+        c.deactivate(fake, profile);
+        clock.advance(BackendServices::accountRecheckInterval);
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            auto* page = gate->findChild<DeactivatedAccountView*>();
+            return page && page->isVisible() && !app.backend()->session->isAuthenticated();
+        })) << "the deactivated page, and the session signed out";
+        EXPECT_EQ(gate->windowRoot(), nullptr);
+    }
 }
 
 TEST_F(AccountGateTest, AFollowedResetLinkShowsTheSetNewPasswordScreenUntilThePasswordIsSet) {

@@ -16,9 +16,17 @@
 -- from here on give anon and authenticated only select, insert, update and
 -- delete, which the row policies below decide, and no sequence at all (an
 -- identity column draws its numbers without one).
+--
+-- Functions are executable by everyone by default (PUBLIC, and the hosted
+-- back end grants anon and authenticated as well), so a caller could run a
+-- trigger's or a helper's function on its own. The functions made from here
+-- on are executable by no request role; each one the policies call is
+-- granted to authenticated where it is made.
 alter default privileges in schema public revoke all on tables from anon, authenticated;
 alter default privileges in schema public grant select, insert, update, delete on tables to anon, authenticated;
 alter default privileges in schema public revoke all on sequences from anon, authenticated;
+alter default privileges in schema public revoke all on functions from anon, authenticated;
+alter default privileges revoke execute on functions from public;
 
 -- section: profiles-table
 create table public.profiles (
@@ -40,14 +48,31 @@ create table public.profiles (
   updated_at timestamptz not null default now()
 );
 
+-- section: deactivated-accounts
+-- The accounts an administrator deactivated, kept apart from the profile
+-- rows, so deleting a deactivated user's row does not give the account back:
+-- the triggers on profiles (below) add a user whose row is switched off or
+-- deleted and take out one switched on again. Only they write it; a user
+-- reads their own row alone, to learn that the account is deactivated.
+create table public.deactivated_accounts (
+  user_id uuid primary key,
+  deactivated_at timestamptz not null default now()
+);
+alter table public.deactivated_accounts enable row level security;
+revoke all on public.deactivated_accounts from public, anon, authenticated;
+grant select on public.deactivated_accounts to authenticated;
+grant select on public.deactivated_accounts to service_role;
+
 -- section: who-is-an-administrator
--- A signed-in user is active unless their profile row says is_active false;
--- one without a row yet (just signed up) is active, so they can write it. A
--- deactivated account holds no role, and every table's policies ask this too.
+-- A signed-in user is active unless their profile row says is_active false
+-- or the account is among the deactivated ones; one without a row yet (just
+-- signed up) is active, so they can write it. A deactivated account holds no
+-- role, and every table's policies ask this too.
 create or replace function public.is_active_user() returns boolean
 language sql stable security definer set search_path = public as $$
   select auth.uid() is not null
      and coalesce((select is_active from public.profiles where id = auth.uid()), true)
+     and not exists (select 1 from public.deactivated_accounts where user_id = auth.uid())
 $$;
 
 create or replace function public.is_super_admin() returns boolean
@@ -64,6 +89,16 @@ $$;
 
 revoke all on function public.is_active_user(), public.is_super_admin(), public.is_admin() from public;
 grant execute on function public.is_active_user(), public.is_super_admin(), public.is_admin() to authenticated;
+
+-- section: deactivated-accounts-policies
+-- As on every table, a restrictive policy asks whether the account is active;
+-- a deactivated one still reads its own row.
+create policy "deactivated accounts: read own" on public.deactivated_accounts
+  for select to authenticated
+  using (user_id = auth.uid());
+create policy "deactivated accounts: own row, or active accounts" on public.deactivated_accounts
+  as restrictive for select to authenticated
+  using (user_id = auth.uid() or public.is_active_user());
 
 -- section: profiles-policies
 alter table public.profiles enable row level security;
@@ -129,6 +164,29 @@ end $$;
 
 create trigger profiles_keep_roles before insert or update on public.profiles
   for each row execute function public.profiles_keep_roles();
+
+-- section: profiles-keep-deactivations
+-- A row switched off, or deleted, leaves its user among the deactivated
+-- accounts; only a super administrator (or the service role) switching a
+-- row on again takes the user out. Deleting a user on the Users page thus
+-- ends the account: signing in again writes no new profile.
+create or replace function public.profiles_keep_deactivations() returns trigger
+language plpgsql security definer set search_path = public as $$
+begin
+  if tg_op = 'DELETE' then
+    insert into public.deactivated_accounts (user_id) values (old.id) on conflict (user_id) do nothing;
+    return old;
+  end if;
+  if new.is_active is false then
+    insert into public.deactivated_accounts (user_id) values (new.id) on conflict (user_id) do nothing;
+  elsif public.is_super_admin() or auth.uid() is null then
+    delete from public.deactivated_accounts where user_id = new.id;
+  end if;
+  return new;
+end $$;
+
+create trigger profiles_keep_deactivations after insert or update or delete on public.profiles
+  for each row execute function public.profiles_keep_deactivations();
 
 -- section: google-credentials
 -- Keyed by the auth user, so an account linked before its profile row is

@@ -187,6 +187,20 @@ QCoro::Task<Outcome<bool>> ProfileService::fetchIsDeactivated(QUuid userId) {
     if (!client) {
         co_return tl::unexpected(Error(AuthError::invalidConfiguration));
     }
+    // The account's entry among the deactivated ones outlives a profile row
+    // an administrator deleted; a back end without that table keeps none.
+    auto listed = co_await client->from(QStringLiteral("deactivated_accounts"))
+                      .select(QStringLiteral("user_id"))
+                      .eq(QStringLiteral("user_id"), canonical(userId))
+                      .execute();
+    if (!listed) {
+        const Error error(listed.error());
+        if (!isMissingProfileError(error)) {
+            co_return tl::unexpected(error);
+        }
+    } else if (listed->data.is_array() && !listed->data.empty()) {
+        co_return true;
+    }
     // A list read, not a single object: no row is an answer here, not a failure.
     auto answer = co_await client->from(m_tableName)
                       .select(QStringLiteral("is_active"))

@@ -13,9 +13,11 @@
 // answers, or after it failed) has both flags off until the back end's row
 // arrives.
 //
-// A separate read asks whether the back end has deactivated the account: the
-// row's "is_active" false says so; a row without the flag, or no row at all (a
-// user who has just signed up), does not.
+// A separate read asks whether the back end has deactivated the account: an
+// entry of the user's own in "deactivated_accounts" (which stays when an
+// administrator deletes the profile row) or the row's "is_active" false says
+// so; a row without the flag, or no row at all (a user who has just signed
+// up) with no such entry, does not.
 //
 // Loads: a second load for the user already being loaded returns at once; a
 // load for another user starts at once (showing that user's cached copy, or

@@ -24,7 +24,7 @@
 namespace BackendPolicies {
 namespace {
 
-enum class Caller { anon, ada, bob, sue, nia, cal, dot, eve };
+enum class Caller { anon, ada, bob, sue, nia, cal, dot, eve, fay };
 
 const char* callerName(Caller caller) {
     switch (caller) {
@@ -36,12 +36,14 @@ const char* callerName(Caller caller) {
     case Caller::cal: return "Cal (deactivated plain user)";
     case Caller::dot: return "Dot (deactivated administrator)";
     case Caller::eve: return "Eve (deactivated super administrator)";
+    case Caller::fay: return "Fay (deleted after deactivation)";
     }
     return "";
 }
 
-// The accounts a super administrator has deactivated, one of each kind.
-const std::vector<Caller> deactivated{Caller::cal, Caller::dot, Caller::eve};
+// The accounts a super administrator has deactivated, one of each kind, and
+// one deleted after that.
+const std::vector<Caller> deactivated{Caller::cal, Caller::dot, Caller::eve, Caller::fay};
 
 // `callers` and the deactivated accounts.
 std::vector<Caller> andDeactivated(std::vector<Caller> callers) {
@@ -49,8 +51,8 @@ std::vector<Caller> andDeactivated(std::vector<Caller> callers) {
     return callers;
 }
 
-const std::vector<Caller> everyone{Caller::anon, Caller::ada, Caller::bob, Caller::sue,
-                                   Caller::nia,  Caller::cal, Caller::dot, Caller::eve};
+const std::vector<Caller> everyone{Caller::anon, Caller::ada, Caller::bob, Caller::sue, Caller::nia,
+                                   Caller::cal,  Caller::dot, Caller::eve, Caller::fay};
 
 // The ids of people.sql, written into a statement as {name}; {name-folder}
 // is the id as a storage folder name (lower case, unquoted).
@@ -59,7 +61,7 @@ const std::map<std::string, std::string>& ids() {
         {"ada", "0000000a-0000-4000-8000-000000000000"}, {"bob", "0000000b-0000-4000-8000-000000000000"},
         {"sue", "0000000c-0000-4000-8000-000000000000"}, {"nia", "0000000d-0000-4000-8000-000000000000"},
         {"cal", "0000001a-0000-4000-8000-000000000000"}, {"dot", "0000001b-0000-4000-8000-000000000000"},
-        {"eve", "0000001c-0000-4000-8000-000000000000"},
+        {"eve", "0000001c-0000-4000-8000-000000000000"}, {"fay", "0000001d-0000-4000-8000-000000000000"},
         {"ada-run", "000000e1-0000-4000-8000-000000000000"}, {"bob-run", "000000e2-0000-4000-8000-000000000000"},
         {"cal-run", "000000e3-0000-4000-8000-000000000000"},
         {"ada-open-item", "000000f1-0000-4000-8000-000000000000"},
@@ -97,6 +99,7 @@ std::string idName(Caller caller) {
     case Caller::cal: return "cal";
     case Caller::dot: return "dot";
     case Caller::eve: return "eve";
+    case Caller::fay: return "fay";
     }
     return "";
 }
@@ -418,7 +421,14 @@ TEST_F(BackendPolicyTest, AProfileRowKeepsItsOwnerItsAddressAndItsRoles) {
         {"read a deactivated user's profile", Caller::bob,
          "select not is_active from public.profiles where id = {cal}"},
         {"activate a deactivated user again", Caller::sue,
-         "update public.profiles set is_active = true where id = {cal} returning is_active"},
+         "update public.profiles set is_active = true where id = {cal} returning is_active",
+         "select not exists (select 1 from public.deactivated_accounts where user_id = {cal})"},
+        {"delete a deactivated user, who stays deactivated", Caller::sue,
+         "delete from public.profiles where id = {cal} returning true",
+         "select exists (select 1 from public.deactivated_accounts where user_id = {cal})"},
+        {"delete an active user, whose account ends with the row", Caller::sue,
+         "delete from public.profiles where id = {ada} returning true",
+         "select exists (select 1 from public.deactivated_accounts where user_id = {ada})"},
         {"create their own plain row and get it back", Caller::nia,
          "insert into public.profiles (id, email, username) values ({nia}, 'nia@example.com', 'nia') "
          "returning username = 'nia' and email = 'nia@example.com'"},
@@ -713,8 +723,16 @@ TEST_F(BackendPolicyTest, ADeactivatedAccountReadsItsOwnProfileAndNothingElse) {
     for (const auto& escalation : escalations) {
         expectRefused(asEach(deactivated, escalation.what, escalation.statement, escalation.tookHold));
     }
-    // What the app reads at sign-in to tell them so.
+    // What the app reads at sign-in to tell them so: the profile, where it
+    // is left, and the account's own entry among the deactivated ones.
     for (const auto caller : deactivated) {
+        expectAllowed({{"read their own entry among the deactivated accounts, and no other", caller,
+                        "select count(*) = 1 and bool_and(user_id = {self}) from public.deactivated_accounts"}});
+        if (caller == Caller::fay) {
+            expectAllowed({{"read no profile, their own deleted", caller,
+                            "select count(*) = 0 from public.profiles"}});
+            continue;
+        }
         expectAllowed({{"read their own profile, and no other, and see that it is deactivated", caller,
                         "select count(*) = 1 and bool_and(id = {self} and not is_active) from public.profiles"}});
     }
@@ -758,6 +776,26 @@ TEST_F(BackendPolicyTest, NoRequestRoleTruncatesTriggersOrRenumbersATable) {
                              "and coalesce(r.rolname, 'public') in ('anon', 'authenticated', 'public') "
                              "and (c.relkind = 'S' or a.privilege_type not in ('SELECT', 'INSERT', 'UPDATE', 'DELETE'))"),
               "");
+}
+
+// A function of the schema runs for a request only where a policy calls it:
+// no trigger's function, and nothing at all for anon or PUBLIC.
+TEST_F(BackendPolicyTest, NoRequestRoleRunsAFunctionNoPolicyCalls) {
+    EXPECT_EQ(ownerValue(*session(),
+                         "select coalesce(string_agg(format('%s runs %s', r.role, p.proname), '; ' "
+                         "order by p.proname, r.role), '') from pg_proc p "
+                         "join pg_namespace n on n.oid = p.pronamespace "
+                         "cross join (values ('anon'), ('authenticated')) r(role) "
+                         "where n.nspname = 'public' and has_function_privilege(r.role, p.oid, 'execute') "
+                         "and not (r.role = 'authenticated' and p.proname in "
+                         "('is_active_user', 'is_admin', 'is_super_admin', 'qa_is_own_run'))"),
+              "");
+    EXPECT_EQ(ownerValue(*session(),
+                         "select coalesce(string_agg(p.proname, ', ' order by p.proname), '') from pg_proc p "
+                         "join pg_namespace n on n.oid = p.pronamespace cross join lateral aclexplode(p.proacl) a "
+                         "where n.nspname = 'public' and a.grantee = 0 and a.privilege_type = 'EXECUTE'"),
+              "")
+        << "PUBLIC runs these";
 }
 
 // A table added later cannot forget deactivated accounts: every table of the

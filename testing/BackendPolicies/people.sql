@@ -4,7 +4,9 @@
 -- signed up a moment ago, without a profile row yet. Cal, Dot and Eve are a
 -- plain user, an administrator and a super administrator whom a super
 -- administrator has deactivated; Cal kept a run, an item, a message thread,
--- a page grant, Google, an avatar and test media from before.
+-- a page grant, Google, an avatar and test media from before. Fay was
+-- deactivated and then deleted on the Users page: her profile row is gone,
+-- her sign-in and her Google tokens are not.
 insert into auth.users (id, email) values
   ('0000000a-0000-4000-8000-000000000000', 'ada@example.com'),
   ('0000000b-0000-4000-8000-000000000000', 'bob@example.com'),
@@ -12,7 +14,8 @@ insert into auth.users (id, email) values
   ('0000000d-0000-4000-8000-000000000000', 'nia@example.com'),
   ('0000001a-0000-4000-8000-000000000000', 'cal@example.com'),
   ('0000001b-0000-4000-8000-000000000000', 'dot@example.com'),
-  ('0000001c-0000-4000-8000-000000000000', 'eve@example.com');
+  ('0000001c-0000-4000-8000-000000000000', 'eve@example.com'),
+  ('0000001d-0000-4000-8000-000000000000', 'fay@example.com');
 
 insert into public.profiles (id, email, username, first_name, last_name, is_admin, is_super_admin, is_active) values
   ('0000000a-0000-4000-8000-000000000000', 'ada@example.com', 'ada', 'Ada', 'Lovelace', false, false, true),
@@ -20,12 +23,15 @@ insert into public.profiles (id, email, username, first_name, last_name, is_admi
   ('0000000c-0000-4000-8000-000000000000', 'sue@example.com', 'sue', 'Sue', 'Super', false, true, true),
   ('0000001a-0000-4000-8000-000000000000', 'cal@example.com', 'cal', 'Cal', 'Gone', false, false, false),
   ('0000001b-0000-4000-8000-000000000000', 'dot@example.com', 'dot', 'Dot', 'Gone', true, false, false),
-  ('0000001c-0000-4000-8000-000000000000', 'eve@example.com', 'eve', 'Eve', 'Gone', false, true, false);
+  ('0000001c-0000-4000-8000-000000000000', 'eve@example.com', 'eve', 'Eve', 'Gone', false, true, false),
+  ('0000001d-0000-4000-8000-000000000000', 'fay@example.com', 'fay', 'Fay', 'Gone', false, false, false);
+delete from public.profiles where id = '0000001d-0000-4000-8000-000000000000';
 
 insert into public.google_credentials (user_id, google_user_id, google_access_token, google_refresh_token) values
   ('0000000a-0000-4000-8000-000000000000', 'g-ada', 'ada-access', 'ada-refresh'),
   ('0000000b-0000-4000-8000-000000000000', 'g-bob', 'bob-access', 'bob-refresh'),
-  ('0000001a-0000-4000-8000-000000000000', 'g-cal', 'cal-access', 'cal-refresh');
+  ('0000001a-0000-4000-8000-000000000000', 'g-cal', 'cal-access', 'cal-refresh'),
+  ('0000001d-0000-4000-8000-000000000000', 'g-fay', 'fay-access', 'fay-refresh');
 
 insert into public.permissions (key, display_name) values ('settings.users', 'Users');
 insert into public.user_permission_overrides (user_id, permission_key, mode) values

@@ -194,7 +194,7 @@ std::optional<QUuid> FakeBackend::bearerUser(const RecordedRequest& request, boo
         return std::nullopt;
     }
     const auto token = header.mid(7);
-    if (token == m_anonKey) {
+    if (token == m_anonKey || token == m_publishableKey) {
         anonymous = true;
         return std::nullopt;
     }
@@ -216,7 +216,7 @@ std::optional<RowPolicies::Caller> FakeBackend::callerOf(const RecordedRequest& 
         return std::nullopt;
     }
     const auto token = header.mid(7);
-    if (token == m_anonKey) {
+    if (token == m_anonKey || token == m_publishableKey) {
         return RowPolicies::Caller{RowPolicies::Role::anon, {}};
     }
     if (token == m_serviceRoleKey) {
@@ -241,7 +241,10 @@ HttpResponse FakeBackend::handle(const RecordedRequest& request) {
                       (request.method == "GET" && (request.path.startsWith(QStringLiteral("/storage/v1/object/public/")) ||
                                                    request.path.startsWith(QStringLiteral("/storage/v1/object/sign/"))));
     const auto apiKey = QString::fromUtf8(request.header("apikey"));
-    if (!open && apiKey != m_anonKey && apiKey != m_serviceRoleKey) {
+    if (!open && !legacyKeysEnabled && (apiKey == m_anonKey || apiKey == m_serviceRoleKey)) {
+        return json(Json{{"message", "Legacy API keys are disabled"}}, 401);
+    }
+    if (!open && apiKey != m_anonKey && apiKey != m_publishableKey && apiKey != m_serviceRoleKey) {
         return json(Json{{"message", "No API key found in request"}}, 401);
     }
     const auto& path = request.path;

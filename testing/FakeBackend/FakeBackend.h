@@ -115,6 +115,11 @@ public:
     // from url() (the key goes into its query).
     QUrl realtimeUrl() const;
     QString anonKey() const { return m_anonKey; }
+    // The project's publishable key, which the gateway takes as the anon key
+    // is taken; with legacyKeysEnabled false the anon key (a legacy key) is
+    // refused as a project's whose legacy keys are switched off.
+    QString publishableKey() const { return m_publishableKey; }
+    bool legacyKeysEnabled = true;
     // The key of the service role, which passes every row policy (a fixture
     // seeding rows through the wire, as the research loop writes them).
     QString serviceRoleKey() const { return m_serviceRoleKey; }
@@ -250,6 +255,8 @@ private:
     std::optional<RowPolicies::Caller> callerOf(const RecordedRequest& request, bool& expired) const;
     // A schema default of a column as the database computes it for a new row.
     Coding::Json columnDefault(const QString& table, const BackendSchema::Column& column) const;
+    // now() as the database writes it into a time with time zone.
+    Coding::Json databaseNow() const;
     // The first column the filters name that the table does not have.
     std::optional<QString> unknownFilterColumn(const QString& table, const QStringList& columns) const;
     HttpResponse handleStorage(const RecordedRequest& request, const QString& path);
@@ -270,6 +277,7 @@ private:
     LoopbackHttpServer m_http;
     LoopbackWebSocketServer m_socket;
     QString m_anonKey = QStringLiteral("anon-test-key");
+    QString m_publishableKey = QStringLiteral("sb_publishable_test-key");
     QString m_serviceRoleKey = QStringLiteral("service-role-test-key");
     QMap<QUuid, User> m_users;
     QHash<QString, Token> m_accessTokens;

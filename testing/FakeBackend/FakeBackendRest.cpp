@@ -4,6 +4,8 @@
 #include "testing/FakeBackend/FakeBackendWire.h"
 
 
+#include <QSet>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -54,6 +56,51 @@ std::optional<RangeHeader> rangeHeader(const RecordedRequest& request) {
         range.last = last;
     }
     return range;
+}
+
+// A filter's value that its column's type does not take: the database's
+// refusal (22P02, or 22007 for a time), which PostgREST answers with 400.
+// Only the comparisons that cast their value to the column's type are held
+// to it (eq, neq, gt, gte, lt, lte and in, negated or not).
+std::optional<HttpResponse> badFilterValue(const BackendSchema::Table& table, const QueryItems& query) {
+    using Type = BackendSchema::Type;
+    static const QSet<QString> casting{QStringLiteral("eq"), QStringLiteral("neq"), QStringLiteral("gt"),
+                                       QStringLiteral("gte"), QStringLiteral("lt"), QStringLiteral("lte"),
+                                       QStringLiteral("in")};
+    for (const auto& filter : rowFilters(query)) {
+        if (filter.column.isEmpty()) {
+            continue;
+        }
+        const auto* column = table.column(filter.column);
+        if (!column || (column->type != Type::uuid && column->type != Type::boolean && column->type != Type::integer &&
+                        column->type != Type::bigint && column->type != Type::timestamptz)) {
+            continue;
+        }
+        const auto base = filter.negate ? filter.op.mid(4) : filter.op;
+        if (!casting.contains(base)) {
+            continue;
+        }
+        QStringList values{filter.operand};
+        if (base == QLatin1String("in")) {
+            auto list = filter.operand;
+            if (list.startsWith(u'(') && list.endsWith(u')')) {
+                list = list.mid(1, list.size() - 2);
+            }
+            values = list.split(u',', Qt::SkipEmptyParts);
+            for (auto& value : values) {
+                value = value.trimmed();
+                if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
+                    value = value.mid(1, value.size() - 2);
+                }
+            }
+        }
+        for (const auto& value : values) {
+            if (const auto error = BackendSchema::checkValue(*column, Json(value.toStdString()))) {
+                return postgrestError(400, error->code, error->message, error->details);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -178,6 +225,9 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         }
         if (const auto unknown = unknownFilterColumn(table, named)) {
             return postgrestError(400, QStringLiteral("42703"), QStringLiteral("column %1.%2 does not exist").arg(table, *unknown));
+        }
+        if (declared) {
+            if (auto refusal = badFilterValue(*declared, query)) return *refusal;
         }
     }
     const bool single = request.header("Accept").contains("vnd.pgrst.object+json");

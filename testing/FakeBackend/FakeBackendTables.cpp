@@ -107,15 +107,19 @@ Json FakeBackend::columnDefault(const QString& table, const BackendSchema::Colum
         return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     }
     if (expression == QLatin1String("now()")) {
-        // PostgreSQL writes a time with time zone with its offset, in UTC here.
-        auto text = q(Coding::formatIso8601(m_clock.now(), true).value_or(""));
-        if (text.endsWith(u'Z')) {
-            text.chop(1);
-            text += QStringLiteral("+00:00");
-        }
-        return s(text);
+        return databaseNow();
     }
     return column.constantDefault();
+}
+
+Coding::Json FakeBackend::databaseNow() const {
+    // PostgreSQL writes a time with time zone with its offset, in UTC here.
+    auto text = q(Coding::formatIso8601(m_clock.now(), true).value_or(""));
+    if (text.endsWith(u'Z')) {
+        text.chop(1);
+        text += QStringLiteral("+00:00");
+    }
+    return s(text);
 }
 
 HttpResponse FakeBackend::handleTableWrite(const RecordedRequest& request, const QString& table,
@@ -158,6 +162,10 @@ HttpResponse FakeBackend::handleTableWrite(const RecordedRequest& request, const
     QList<Json> written;
     const auto announce = [&] {
         for (const auto& change : pending) {
+            if (declared) {
+                RowPolicies::afterWrite(schema, table, session, change.type, change.record, change.old, m_tables,
+                                        databaseNow());
+            }
             publishChange(table, change.type, change.record, change.old);
         }
     };

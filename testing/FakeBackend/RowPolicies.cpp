@@ -2,6 +2,7 @@
 // row, and the schema's triggers, written to say what the SQL says.
 #include "testing/FakeBackend/RowPolicies.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -81,6 +82,14 @@ bool profileCreatable(const RowPolicies::Session& s, const Json& row) {
 }
 bool profileUpdatable(const RowPolicies::Session& s, const Json& row) {
     return s.isSelf(cellOf(row, "id")) || s.isSuperAdmin();
+}
+
+// deactivated_accounts
+bool ownDeactivation(const RowPolicies::Session& s, const Json& row) {
+    return s.isSelf(cellOf(row, "user_id"));
+}
+bool ownDeactivationOrActiveUser(const RowPolicies::Session& s, const Json& row) {
+    return s.isSelf(cellOf(row, "user_id")) || s.isActive();
 }
 
 // google_credentials
@@ -164,6 +173,12 @@ bool hasTrigger(const BackendSchema& schema, const QString& table, const char* n
 
 RowPolicies::Session::Session(const Caller& caller, const Tables& tables) : m_caller(caller), m_tables(tables) {
     if (caller.role != Role::authenticated) return;
+    for (const auto& row : tables.value(QStringLiteral("deactivated_accounts"))) {
+        if (uuidOf(cellOf(row, "user_id")) == caller.userId) {
+            m_listedDeactivated = true;
+            m_active = false;
+        }
+    }
     const auto profiles = tables.constFind(QStringLiteral("profiles"));
     if (profiles != tables.constEnd()) {
         for (const auto& row : *profiles) {
@@ -174,7 +189,7 @@ RowPolicies::Session::Session(const Caller& caller, const Tables& tables) : m_ca
         }
     }
     if (!m_profile) return;
-    m_active = !isFalse(cellOf(*m_profile, "is_active"));
+    m_active = !m_listedDeactivated && !isFalse(cellOf(*m_profile, "is_active"));
     m_superAdmin = m_active && isTrue(cellOf(*m_profile, "is_super_admin"));
     m_admin = m_active && (isTrue(cellOf(*m_profile, "is_admin")) || m_superAdmin);
 }
@@ -229,6 +244,9 @@ const QHash<QString, RowPolicies::Rule>& RowPolicies::rules() {
         {key("profiles", "profiles: create own plain row, super admins create any"), {nullptr, profileCreatable}},
         {key("profiles", "profiles: update own, super admins update any"), {profileUpdatable, profileUpdatable}},
         {key("profiles", "profiles: super admins delete"), {superAdmin, nullptr}},
+        {key("deactivated_accounts", "deactivated accounts: read own"), {ownDeactivation, nullptr}},
+        {key("deactivated_accounts", "deactivated accounts: own row, or active accounts"),
+         {ownDeactivationOrActiveUser, nullptr}},
         {key("google_credentials", "google credentials: the owner alone"), {credentialsOwner, credentialsOwner}},
         {key("permissions", "permissions: signed-in users read"), {always, nullptr}},
         {key("permissions", "permissions: super admins write"), {superAdmin, superAdmin}},
@@ -282,8 +300,27 @@ const QHash<QString, RowPolicies::Rule>& RowPolicies::rules() {
 }
 
 QStringList RowPolicies::triggerNames() {
-    return {QStringLiteral("profiles|profiles_keep_roles"), QStringLiteral("qa_test_item_results|qa_items_keep_review"),
+    return {QStringLiteral("profiles|profiles_keep_roles"), QStringLiteral("profiles|profiles_keep_deactivations"),
+            QStringLiteral("qa_test_item_results|qa_items_keep_review"),
             QStringLiteral("qa_messages|qa_messages_sender_role")};
+}
+
+void RowPolicies::afterWrite(const BackendSchema& schema, const QString& table, const Session& session,
+                             const QString& type, const Json& row, const Json& old, Tables& tables, const Json& now) {
+    if (table != QLatin1String("profiles") || !hasTrigger(schema, table, "profiles_keep_deactivations")) return;
+    const bool removed = type == QLatin1String("DELETE");
+    const auto id = uuidOf(cellOf(removed ? old : row, "id"));
+    if (id.isNull()) return;
+    auto& deactivated = tables[QStringLiteral("deactivated_accounts")];
+    const auto listed = std::find_if(deactivated.begin(), deactivated.end(),
+                                     [&](const Json& entry) { return uuidOf(cellOf(entry, "user_id")) == id; });
+    if (removed || cellOf(row, "is_active") == Json(false)) {
+        if (listed == deactivated.end()) {
+            deactivated.append(Json{{"user_id", id.toString(QUuid::WithoutBraces).toStdString()}, {"deactivated_at", now}});
+        }
+    } else if (listed != deactivated.end() && (session.isSuperAdmin() || session.role() == Role::serviceRole)) {
+        deactivated.erase(listed);
+    }
 }
 
 bool RowPolicies::granted(const BackendSchema::Table& table, Role role, Command command) {
@@ -307,9 +344,11 @@ bool RowPolicies::allows(const BackendSchema& schema, const QString& table, Comm
     const auto* declared = schema.table(table);
     const bool secured = table == QLatin1String("storage.objects") || (declared && declared->rowLevelSecurity);
     if (!secured) return true;
-    // A deactivated user keeps nothing but the sight of its own profile row.
+    // A deactivated user keeps nothing but the sight of its own profile row
+    // and of its own entry among the deactivated accounts.
     if (session.role() == Role::authenticated && !session.isActive() &&
-        !(table == QLatin1String("profiles") && command == Command::select)) {
+        !((table == QLatin1String("profiles") || table == QLatin1String("deactivated_accounts")) &&
+          command == Command::select)) {
         return false;
     }
     // The policies that apply to the table, command and role, with their

@@ -10,8 +10,9 @@
 // role passes none of these (every policy is for signed-in users) and lacks
 // the privileges the schema revokes from it; role checks (is_admin(),
 // is_super_admin()) hold only for an active profile; and a deactivated user
-// (profiles.is_active false) passes no policy but the one reading its own
-// profile row.
+// (profiles.is_active false, or listed in deactivated_accounts, which a
+// deleted profile row leaves behind) passes no policy but the ones reading
+// its own rows.
 #pragma once
 
 #include "testing/FakeBackend/BackendSchema.h"
@@ -48,7 +49,8 @@ public:
 
         const Caller& caller() const { return m_caller; }
         Role role() const { return m_caller.role; }
-        // A signed-in user without a profile row, or whose row is not switched off.
+        // A signed-in user not among the deactivated accounts, without a profile
+        // row or with one not switched off.
         bool isActive() const { return m_active; }
         bool isAdmin() const { return m_admin; }
         bool isSuperAdmin() const { return m_superAdmin; }
@@ -66,6 +68,7 @@ public:
         const Tables& m_tables;
         const Coding::Json* m_profile = nullptr;
         bool m_active = true;
+        bool m_listedDeactivated = false;
         bool m_admin = false;
         bool m_superAdmin = false;
         mutable std::optional<QSet<QUuid>> m_ownRuns;
@@ -94,6 +97,15 @@ public:
     // by the caller (returns null): the row stays and counts as not written.
     static bool skipsUpdate(const BackendSchema& schema, const QString& table, const Session& session,
                             const Coding::Json& old);
+
+    // What the schema's AFTER triggers of the table do once a row is written
+    // (`type` INSERT, UPDATE or DELETE; `row` the row written, `old` the
+    // stored one): a profile switched off or deleted lists its user among the
+    // deactivated accounts, one switched on by a super administrator or the
+    // service role takes the user out. `now` is the time the database writes.
+    static void afterWrite(const BackendSchema& schema, const QString& table, const Session& session,
+                           const QString& type, const Coding::Json& row, const Coding::Json& old, Tables& tables,
+                           const Coding::Json& now);
 
     struct Refusal {
         QString code;

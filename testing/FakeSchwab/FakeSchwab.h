@@ -31,10 +31,12 @@
 //   was issued for) and the "refresh_token" grant with 30-minute access
 //   tokens ("expires_in": 1800) and a seven-day refresh token, in the
 //   broker's JSON; a refresh keeps the refresh token unless
-//   rotateRefreshTokens is set. A used or unknown code, a refresh token past
-//   its seven days or replaced by a rotation answers 400 "invalid_grant"; a
-//   wrong secret or client 401 "invalid_client". ageOAuthTokens() moves every
-//   issue time back, as days passing would.
+//   rotateRefreshTokens is set. A used, expired or unknown code answers 400
+//   "invalid_grant"; a refresh token past its seven days, replaced by a
+//   rotation or unknown answers 400 "invalid_client" with "refresh token
+//   invalid", as the broker words it; a wrong secret or client 401
+//   "invalid_client". ageOAuthTokens() moves every issue time back, as days
+//   passing would.
 //
 // Back end: installFunctions() puts "schwab-auth-exchange",
 // "schwab-auth-session" and "schwab-auth-disconnect" on a FakeBackend with

@@ -121,7 +121,8 @@ HttpResponse FakeSchwab::handleToken(const RecordedRequest& request) {
     } else if (grant == QStringLiteral("refresh_token")) {
         const auto refresh = m_refreshTokens.find(formValue(form, QStringLiteral("refresh_token")));
         if (refresh == m_refreshTokens.end() || refresh->replaced || refresh->issuedAt + refreshLifetime <= now()) {
-            return oauthError(400, "invalid_grant", "Failed refresh token authentication");
+            // The broker names the client, not the grant, for an ended refresh token.
+            return oauthError(400, "invalid_client", "refresh token invalid");
         }
         refreshToken = refresh.key();
         if (rotateRefreshTokens) {

@@ -1,8 +1,10 @@
 #include "FunctionsGateway.h"
 
 #include "platform/Coding/JsonParser.h"
+#include "testing/NodeScript.h"
 #include "testing/WaitUntil.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,18 +22,63 @@ QString backendFolder() {
     return QStringLiteral(CORVAK_SOURCE_ROOT "/backend");
 }
 
-std::unique_ptr<FunctionsGateway> FunctionsGateway::start(const QMap<QString, QString>& environment, QString& error) {
+const char* runtimeName(Runtime runtime) {
+    return runtime == Runtime::deno ? "Deno" : "Node";
+}
+
+QString denoProgram() {
+    return backendFolder() + QStringLiteral("/node_modules/@deno/linux-x64-glibc/deno");
+}
+
+std::optional<QString> runtimeProblem(Runtime runtime) {
+    if (auto problem = ConformanceTesting::nodeProblem(backendFolder())) {
+        return problem;
+    }
+    if (runtime == Runtime::deno && !QFileInfo(denoProgram()).isExecutable()) {
+        return QStringLiteral("%1 is missing: the functions run under the Deno that backend/package.json pins; run "
+                              "scripts/install-deps, which runs npm ci there.")
+            .arg(denoProgram());
+    }
+    return std::nullopt;
+}
+
+QStringList denoOfflineOptions() {
+    // The database driver comes from backend/node_modules, as npm installed
+    // it; nothing is fetched.
+    return {QStringLiteral("--no-lock"), QStringLiteral("--cached-only"), QStringLiteral("--node-modules-dir=manual")};
+}
+
+std::unique_ptr<FunctionsGateway> FunctionsGateway::start(Runtime runtime, const QMap<QString, QString>& environment,
+                                                          QString& error) {
     std::unique_ptr<FunctionsGateway> gateway(new FunctionsGateway);
     auto& process = gateway->m_process;
     auto variables = QProcessEnvironment::systemEnvironment();
     for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
-        variables.insert(it.key(), it.value());
+        if (it.value().isNull()) {
+            variables.remove(it.key());
+        } else {
+            variables.insert(it.key(), it.value());
+        }
     }
-    process.setProcessEnvironment(variables);
+    const QString script = QStringLiteral(CORVAK_SOURCE_ROOT "/testing/SchwabFunctions/functions-gateway.mjs");
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStandardPaths::findExecutable(QStringLiteral("node")),
-                  {QStringLiteral(CORVAK_SOURCE_ROOT "/testing/SchwabFunctions/functions-gateway.mjs"),
-                   QStringLiteral(CORVAK_SCHWAB_FUNCTIONS_JS)});
+    if (runtime == Runtime::deno) {
+        variables.insert(QStringLiteral("DENO_DIR"), gateway->m_denoFolder.path());
+        variables.insert(QStringLiteral("DENO_NO_UPDATE_CHECK"), QStringLiteral("1"));
+        variables.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
+        process.setProcessEnvironment(variables);
+        // Every function's deno.json maps the same imports.
+        process.start(denoProgram(), QStringList{QStringLiteral("run"), QStringLiteral("--allow-all")}
+                                         << denoOfflineOptions()
+                                         << QStringList{QStringLiteral("--config"),
+                                                        backendFolder() + QStringLiteral("/supabase/functions/"
+                                                                                         "schwab-auth-session/deno.json"),
+                                                        script, backendFolder() + QStringLiteral("/supabase/functions")});
+    } else {
+        process.setProcessEnvironment(variables);
+        process.start(QStandardPaths::findExecutable(QStringLiteral("node")),
+                      {script, QStringLiteral(CORVAK_SCHWAB_FUNCTIONS_JS)});
+    }
     std::optional<int> port;
     Testing::waitUntil(
         [&] {

@@ -3,7 +3,6 @@
 #include "platform/Coding/Iso8601.h"
 #include "platform/Coding/JsonParser.h"
 #include "testing/BackendPolicies/SourceFiles.h"
-#include "testing/NodeScript.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -57,7 +56,7 @@ void SchwabFunctionTest::TearDownTestSuite() {
 
 void SchwabFunctionTest::SetUp() {
     ASSERT_TRUE(setupError().empty()) << setupError();
-    const auto problem = ConformanceTesting::nodeProblem(backendFolder());
+    const auto problem = runtimeProblem(GetParam());
     ASSERT_FALSE(problem.has_value()) << problem->toStdString();
     schwab.registerClient(clientId, clientSecret, registeredCallback);
     startGateway(environment());
@@ -106,7 +105,7 @@ QMap<QString, QString> SchwabFunctionTest::environment() const {
 void SchwabFunctionTest::startGateway(const QMap<QString, QString>& environment) {
     gateway.reset();
     QString error;
-    gateway = FunctionsGateway::start(environment, error);
+    gateway = FunctionsGateway::start(GetParam(), environment, error);
     ASSERT_TRUE(gateway) << error.toStdString();
 }
 
@@ -176,6 +175,10 @@ void SchwabFunctionTest::rewindIssue(const Caller& caller, std::chrono::seconds 
 
 BackendPolicies::Answer SchwabFunctionTest::database(const std::string& sql) {
     return session()->exec(sql);
+}
+
+std::string runtimeLabel(const ::testing::TestParamInfo<Runtime>& info) {
+    return runtimeName(info.param);
 }
 
 Coding::Json json(const Reply& reply) {

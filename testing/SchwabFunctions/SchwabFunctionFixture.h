@@ -1,5 +1,5 @@
 // What the tests of the back end's Schwab functions share: the functions
-// under Node.js behind the gateway, the fake back end for the callers'
+// behind the gateway, under Node.js and under Deno (each test runs on both), the fake back end for the callers'
 // sign-ins, the fake broker's OAuth endpoints with a registered app, and a
 // private PostgreSQL with the hosted back end's roles and the schema loaded
 // (one cluster per test process; each test signs up users of its own).
@@ -52,7 +52,7 @@ struct StoredRow {
     double issuedAt = 0;
 };
 
-class SchwabFunctionTest : public ::testing::Test {
+class SchwabFunctionTest : public ::testing::TestWithParam<Runtime> {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -62,7 +62,7 @@ protected:
     // The functions' environment: the fake back end, the database, the
     // registered app's key and secret and the fake broker's origin.
     QMap<QString, QString> environment() const;
-    // (Re)starts the gateway with `environment`.
+    // (Re)starts the gateway with `environment` on the test's runtime.
     void startGateway(const QMap<QString, QString>& environment);
 
     // A user signed up at the fake back end (and in auth.users) and signed in.
@@ -95,6 +95,8 @@ protected:
 
 // The body of a reply as JSON (null when it is not).
 Coding::Json json(const Reply& reply);
+// "Node" and "Deno", for the tests' names.
+std::string runtimeLabel(const ::testing::TestParamInfo<Runtime>& info);
 // The reply's "message" text, empty without one.
 std::string message(const Reply& reply);
 // A date of a session answer, in seconds since the epoch; none when unreadable.

@@ -10,6 +10,7 @@
 
 #include "Corvak/Routing/UrlRouter.h"
 #include "Corvak/Schwab/SchwabAuthService.h"
+#include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Schwab/WebAuthenticationSession.h"
 
 #include "platform/Backend/BackendClient.h"
@@ -91,7 +92,7 @@ protected:
     Caller appCaller;
 };
 
-TEST_F(SchwabSignInEndToEndTest, TheAppConnectsThroughTheHttpsCallbackAndRenewsFromTheBackEnd) {
+TEST_P(SchwabSignInEndToEndTest, TheAppConnectsThroughTheHttpsCallbackAndRenewsFromTheBackEnd) {
     auto auth = makeService();
     auth->updateSupabaseClient(client.get());
     ASSERT_TRUE(Testing::waitUntil([&] { return auth->state() == SchwabConnectionState::notConnected(); }, 20s))
@@ -143,7 +144,32 @@ TEST_F(SchwabSignInEndToEndTest, TheAppConnectsThroughTheHttpsCallbackAndRenewsF
     EXPECT_FALSE(row(appCaller).has_value());
 }
 
-TEST_F(SchwabSignInEndToEndTest, ACallbackWithoutTheAppsOwnStateIsRefused) {
+TEST_P(SchwabSignInEndToEndTest, ARefreshTokenTheBrokerEndedOffersToSignInAgain) {
+    // Connected through the functions alone, with the fixture's registered address.
+    schwab.registerClient(clientId, clientSecret, registeredCallback);
+    ASSERT_EQ(exchange(appCaller, authorizationCode()).status, 200);
+    // The broker ends the refresh token before the table's seven days are over.
+    schwab.ageOAuthTokens(7 * 24h);
+
+    auto auth = makeService();
+    auth->updateSupabaseClient(client.get());
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return auth->state().kind() == SchwabConnectionState::Case::reconnectRequired; }, 20s))
+        << auth->state().debugText();
+    EXPECT_EQ(auth->state().reason(), "Schwab ended this connection. Sign in to Schwab again to reconnect.");
+    EXPECT_FALSE(auth->isConnected());
+    Corvak::BrowserAuthenticationSession browser(Clock::SystemClock::shared(), [](const QUrl&) { return true; });
+    Corvak::SchwabConnectionBanner banner(auth.get(), QStringLiteral("Options"), &browser);
+    EXPECT_EQ(banner.controlTitle(), QStringLiteral("Sign In Again"));
+    EXPECT_FALSE(banner.retryButton()->isVisibleTo(&banner));
+    // The back end forgot the dead token.
+    const auto kept = row(appCaller);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(kept->sealedToken.has_value());
+    EXPECT_EQ(schwab.tokenGrants(QStringLiteral("refresh_token")), 1);
+}
+
+TEST_P(SchwabSignInEndToEndTest, ACallbackWithoutTheAppsOwnStateIsRefused) {
     auto auth = makeService();
     auth->updateSupabaseClient(client.get());
     ASSERT_TRUE(Testing::waitUntil([&] { return auth->state() == SchwabConnectionState::notConnected(); }, 20s));
@@ -174,6 +200,9 @@ TEST_F(SchwabSignInEndToEndTest, ACallbackWithoutTheAppsOwnStateIsRefused) {
     auth->cancelSignIn();
     ASSERT_TRUE(Testing::waitUntil([&] { return !auth->isSigningIn(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runtimes, SchwabSignInEndToEndTest, ::testing::Values(Runtime::node, Runtime::deno),
+                         runtimeLabel);
 
 } // namespace
 } // namespace SchwabFunctionsTesting

@@ -1,11 +1,14 @@
 // The hosted back end's functions gateway, as far as the Schwab functions'
-// tests need it: it serves the compiled functions at
-// /functions/v1/<name> on 127.0.0.1 (a free port) and passes every other
-// request on to the back end named by CORVAK_GATEWAY_UPSTREAM (the fake back
-// end), so a client that knows one back-end address reaches both, as it does
-// on the hosted back end.
+// tests need it: it serves the functions at /functions/v1/<name> on
+// 127.0.0.1 (a free port) and passes every other request on to the back end
+// named by CORVAK_GATEWAY_UPSTREAM (the fake back end), so a client that
+// knows one back-end address reaches both, as it does on the hosted back end.
+// It runs under Node.js on the functions compiled to JavaScript, and under
+// Deno, the hosted runtime, on their TypeScript as it stands (with a
+// function's deno.json as its configuration):
 //
 //   node functions-gateway.mjs <compiled functions folder>
+//   deno run --config <function>/deno.json ... functions-gateway.mjs backend/supabase/functions
 //
 // The functions read their environment from this process's (SUPABASE_URL,
 // SUPABASE_ANON_KEY, SUPABASE_DB_URL, SCHWAB_CLIENT_ID, SCHWAB_CLIENT_SECRET,
@@ -17,11 +20,12 @@ import { pathToFileURL } from "node:url";
 import path from "node:path";
 
 const folder = process.argv[2];
-const shared = (name) => import(pathToFileURL(path.join(folder, "_shared", name)).href);
-const { handleExchange } = await shared("exchange.js");
-const { handleSession } = await shared("session.js");
-const { handleDisconnect } = await shared("disconnect.js");
-const { handleCallback } = await shared("callback.js");
+const extension = typeof globalThis.Deno === "undefined" ? ".js" : ".ts";
+const shared = (name) => import(pathToFileURL(path.join(folder, "_shared", name + extension)).href);
+const { handleExchange } = await shared("exchange");
+const { handleSession } = await shared("session");
+const { handleDisconnect } = await shared("disconnect");
+const { handleCallback } = await shared("callback");
 
 const env = (name) => process.env[name];
 const functions = {

@@ -95,6 +95,14 @@ TEST_F(SchwabAuthServiceTest, MapsEverySessionAnswerToAStateAndAnError) {
          SchwabAuthError::temporarilyUnavailable("Schwab is temporarily unavailable."), true},
         {"relay failure", Answer::relay(), SchwabConnectionState::unavailable("Schwab is temporarily unavailable."),
          SchwabAuthError::temporarilyUnavailable("Schwab is temporarily unavailable."), true},
+        {"403, the account deactivated",
+         Answer::error(403, R"({"error":"account_deactivated","message":"An administrator has deactivated this Corvak )"
+                            R"(account, so it can't connect Schwab."})"),
+         SchwabConnectionState::unavailable("An administrator has deactivated this Corvak account, so it can't connect "
+                                            "Schwab."),
+         SchwabAuthError::temporarilyUnavailable("An administrator has deactivated this Corvak account, so it can't "
+                                                 "connect Schwab."),
+         false},
     };
     signIn(*backendClient);
     for (const auto& c : cases) {

@@ -146,15 +146,21 @@ TEST_F(ProfileServiceTest, TheRowsActiveFlagAloneSaysTheAccountIsDeactivated) {
         QList<Json> rows;
         QStringList columns; // the table's named columns, when it names them
         bool deactivated;
+        QList<Json> deactivations = {}; // the rows of deactivated_accounts
     } cases[] = {
         {"deactivated", {withActive(id, false), withActive(other, true)}, {}, true},
         {"active", {withActive(id, true), withActive(other, false)}, {}, false},
         {"no flag in the row", {row(id, QStringLiteral("Ada"))}, {}, false},
         {"no row yet", {withActive(other, false)}, {}, false},
         {"a table without the column", {row(id, QStringLiteral("Ada"))}, {"id", "email", "first_name"}, false},
+        {"deleted after deactivation", {withActive(other, true)}, {}, true,
+         {Json{{"user_id", id.toString(QUuid::WithoutBraces).toStdString()}}}},
+        {"another user deactivated", {withActive(id, true)}, {}, false,
+         {Json{{"user_id", other.toString(QUuid::WithoutBraces).toStdString()}}}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
+        fake.createTable(QStringLiteral("deactivated_accounts"), item.deactivations);
         fake.createTable(QStringLiteral("profiles"), item.rows);
         if (!item.columns.isEmpty()) {
             fake.setColumns(QStringLiteral("profiles"), item.columns);
@@ -162,6 +168,9 @@ TEST_F(ProfileServiceTest, TheRowsActiveFlagAloneSaysTheAccountIsDeactivated) {
         const auto answer = run(service->fetchIsDeactivated(id));
         ASSERT_TRUE(answer.has_value()) << answer.error().description().toStdString();
         EXPECT_EQ(*answer, item.deactivated);
+        if (!item.deactivations.isEmpty() && item.deactivated) {
+            continue; // the entry answered; no profile read follows
+        }
         const auto request = fake.http().requests().last();
         EXPECT_EQ(request.queryValue(QStringLiteral("select")), QStringLiteral("is_active"));
         EXPECT_EQ(request.queryValue(QStringLiteral("id")),

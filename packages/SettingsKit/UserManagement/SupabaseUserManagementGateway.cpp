@@ -167,6 +167,9 @@ SupabaseUserManagementGateway::createUser(QString username, std::optional<QStrin
     co_return row;
 }
 
+// The back end keeps a deleted user among its deactivated accounts (a trigger
+// on profiles), so the account ends with its row: signing in again writes no
+// new profile and reads nothing.
 SupabaseUserManagementGateway::Result<void> SupabaseUserManagementGateway::deleteUser(QUuid userId) {
     auto query = m_client.from(profilesTable);
     query.remove(Backend::Returning::representation).eq(QStringLiteral("id"), uuidText(userId));

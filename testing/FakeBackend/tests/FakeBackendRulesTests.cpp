@@ -559,6 +559,73 @@ TEST_F(FakeBackendRules, MalformedFiltersOrdersAndRangesAreRefusedAsPostgrestRef
     EXPECT_EQ(fake.rows(QStringLiteral("profiles")).size(), 4);
 }
 
+TEST_F(FakeBackendRules, AFilterValueItsColumnsTypeRefusesIsTheDatabasesRefusal) {
+    const struct {
+        const char* method;
+        const char* table;
+        const char* query;
+        Refusal refusal;
+    } cases[] = {
+        {"GET", "profiles", "id=eq.notauuid", {400, "22P02", "invalid input syntax for type uuid: \"notauuid\""}},
+        {"GET", "profiles", "id=neq.abc", {400, "22P02", "invalid input syntax for type uuid: \"abc\""}},
+        {"GET", "profiles", "id=not.eq.abc", {400, "22P02"}},
+        {"GET", "profiles", "id=in.(0000000a-0000-4000-8000-000000000000,abc)",
+         {400, "22P02", "invalid input syntax for type uuid: \"abc\""}},
+        {"GET", "profiles", "is_active=eq.maybe", {400, "22P02", "invalid input syntax for type boolean: \"maybe\""}},
+        {"GET", "profiles", "created_at=gte.yesterday",
+         {400, "22007", "invalid input syntax for type timestamp with time zone: \"yesterday\""}},
+        {"GET", "autoresearch_attempts", "attempt=gt.one", {400, "22P02", "invalid input syntax for type integer: \"one\""}},
+        {"PATCH", "profiles", "id=eq.sue", {400, "22P02"}},
+        {"DELETE", "profiles", "id=eq.sue", {400, "22P02"}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray body = QByteArray(c.method) == "PATCH" ? QByteArray(R"({"first_name":"X"})") : QByteArray();
+        expectRefusal(send(Who::sue, c.method, QString::fromLatin1(c.table), QString::fromLatin1(c.query), body), c.refusal,
+                      c.query);
+    }
+    EXPECT_EQ(fake.rows(QStringLiteral("profiles")).size(), 4) << "a refused filter changes nothing";
+    // The value of a text column is any text, and a right value of each type is read.
+    EXPECT_EQ(read(Who::sue, QStringLiteral("profiles"), "first_name",
+                   QStringLiteral("first_name=eq.notauuid&is_active=eq.true&id=neq.") + QString::fromStdString(adaId))
+                  .size(),
+              0u);
+    EXPECT_EQ(read(Who::sue, QStringLiteral("profiles"), "first_name",
+                   QStringLiteral("is_active=eq.true&id=neq.") +
+                       QString::fromStdString(adaId))
+                  .size(),
+              2u);
+}
+
+TEST_F(FakeBackendRules, ADeletedProfileLeavesItsDeactivatedUserDeactivated) {
+    // Sue deletes Dee's row, deactivated before; then Ada's, active.
+    for (const auto& id : {deeId, adaId}) {
+        const auto deleted = send(Who::sue, "DELETE", QStringLiteral("profiles"), QStringLiteral("id=eq.") + QString::fromStdString(id));
+        ASSERT_LT(deleted.status, 300) << deleted.body.toStdString();
+    }
+    for (const auto who : {Who::dee, Who::ada}) {
+        // No row to write a new profile from, no Google tokens, no run.
+        const auto own = who == Who::dee ? deeId : adaId;
+        expectRefusal(send(who, "POST", QStringLiteral("profiles"), {},
+                           QByteArray::fromStdString(Json{{"id", own}, {"email", "back@example.com"}}.dump())),
+                      {403, "42501"}, "a new profile");
+        EXPECT_TRUE(read(who, QStringLiteral("google_credentials"), "google_access_token", {}).empty());
+        expectRefusal(send(who, "POST", QStringLiteral("qa_test_results"), {},
+                           QByteArray::fromStdString(
+                               Json{{"tester_id", own}, {"app_identifier", "corvak"}, {"test_plan_id", "p"}}.dump())),
+                      {403, "42501"}, "a run");
+        // What the app reads to tell them so.
+        EXPECT_EQ(read(who, QStringLiteral("deactivated_accounts"), "user_id", {}), (std::vector<std::string>{own}));
+    }
+    // A super administrator who writes the row again switched on lets the user back.
+    const auto restored = send(Who::sue, "POST", QStringLiteral("profiles"), {},
+                               QByteArray::fromStdString(Json{{"id", adaId}, {"email", "ada@example.com"},
+                                                              {"is_active", true}}.dump()));
+    ASSERT_EQ(restored.status, 201) << restored.body.toStdString();
+    EXPECT_TRUE(read(Who::ada, QStringLiteral("deactivated_accounts"), "user_id", {}).empty());
+    EXPECT_EQ(read(Who::ada, QStringLiteral("google_credentials"), "google_access_token", {}),
+              (std::vector<std::string>{"ada-access"}));
+}
+
 class FakeBackendStorageRules : public FakeBackendRules {
 protected:
     TestingTests::Answer storage(Who who, const QByteArray& method, const QString& path, const QByteArray& body = {},

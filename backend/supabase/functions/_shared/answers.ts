@@ -56,7 +56,9 @@ export const failures = {
   backendNotConfigured: {
     status: 500,
     error: "not_configured",
-    message: "Corvak's server is missing its own settings SUPABASE_URL, SUPABASE_ANON_KEY or SUPABASE_DB_URL.",
+    message:
+      "Corvak's server is missing its own settings: SUPABASE_URL, SUPABASE_DB_URL, " +
+      "and SUPABASE_PUBLISHABLE_KEYS or SUPABASE_ANON_KEY.",
   },
   insecureApiOrigin: {
     status: 500,
@@ -96,6 +98,11 @@ export const failures = {
     error: "broker_unreadable",
     message: "Schwab sent Corvak's server an answer it couldn't read. Please try again.",
     retryable: true,
+  },
+  accountDeactivated: {
+    status: 403,
+    error: "account_deactivated",
+    message: "An administrator has deactivated this Corvak account, so it can't connect Schwab.",
   },
   notConnected: {
     status: 404,

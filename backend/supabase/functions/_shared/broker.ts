@@ -2,11 +2,18 @@
 // id and secret as Basic authorization, a form body): the authorization-code
 // grant for a new connection and the refresh-token grant for a fresh access
 // token. Its answers sort into what the functions tell apart: tokens; a
-// refused grant (400, "invalid_grant" by the standard: a used or expired
-// code, a refresh token that ended; the broker has written other codes for an
-// ended refresh token too, and no 400 gets better by asking again); a refused
-// client (401 or "invalid_client": the key or secret is wrong); and the broker
+// refused grant; a refused client (the key or secret is wrong); and the broker
 // being unavailable (no answer in time, 429, 5xx).
+//
+// A 401 refuses the Basic authorization, so the client, whatever the grant.
+// For the code grant, "invalid_client" in a 400 names the client too, and any
+// other 400 refuses the code (used, expired, another redirect address). For
+// the refresh grant every 400 refuses the refresh token: the broker answers a
+// refresh token past its seven days, or ended early, with
+// {"error":"invalid_client","error_description":"refresh token invalid"} and
+// at times with "unsupported_token_type", so its "invalid_client" there says
+// nothing about the key or secret, and no 400 gets better by asking again. A
+// wrong key or secret shows at the next sign-in's code grant.
 import { FunctionFailure, failures } from "./answers.ts";
 import type { BrokerSettings } from "./environment.ts";
 
@@ -22,8 +29,9 @@ export interface BrokerTokens {
 
 // How a refused grant reached the caller.
 export class GrantRefused extends Error {
-  constructor() {
-    super("invalid_grant");
+  // The broker's error code, for the log line.
+  constructor(readonly code: string) {
+    super("grant refused");
   }
 }
 
@@ -36,7 +44,13 @@ function basicAuthorization(settings: BrokerSettings): string {
   return `Basic ${btoa(binary)}`;
 }
 
-async function requestTokens(settings: BrokerSettings, form: Record<string, string>): Promise<BrokerTokens> {
+type Grant = "authorization_code" | "refresh_token";
+
+async function requestTokens(
+  settings: BrokerSettings,
+  grant: Grant,
+  form: Record<string, string>,
+): Promise<BrokerTokens> {
   let answer: Response;
   try {
     answer = await fetch(`${settings.apiOrigin}/v1/oauth/token`, {
@@ -46,7 +60,7 @@ async function requestTokens(settings: BrokerSettings, form: Record<string, stri
         "Content-Type": "application/x-www-form-urlencoded",
         Accept: "application/json",
       },
-      body: new URLSearchParams(form).toString(),
+      body: new URLSearchParams({ grant_type: grant, ...form }).toString(),
       signal: AbortSignal.timeout(brokerTimeoutMs),
     });
   } catch {
@@ -72,11 +86,13 @@ async function requestTokens(settings: BrokerSettings, form: Record<string, stri
     }
     return { accessToken, expiresIn, refreshToken: refreshToken as string | undefined };
   }
-  if (body.error === "invalid_client" || answer.status === 401) {
-    throw new FunctionFailure(failures.clientRefused, `the token endpoint answered ${answer.status}`);
+  // Only a plain error code reaches the log line.
+  const code = typeof body.error === "string" && /^[a-z_]{1,64}$/.test(body.error) ? body.error : "no error code";
+  if (answer.status === 401 || (answer.status === 400 && grant === "authorization_code" && code === "invalid_client")) {
+    throw new FunctionFailure(failures.clientRefused, `the token endpoint answered ${answer.status} ${code}`);
   }
-  if (body.error === "invalid_grant" || answer.status === 400) {
-    throw new GrantRefused();
+  if (answer.status === 400) {
+    throw new GrantRefused(code);
   }
   if (answer.status === 429 || answer.status >= 500) {
     throw new FunctionFailure(failures.brokerUnavailable, `the token endpoint answered ${answer.status}`);
@@ -85,9 +101,9 @@ async function requestTokens(settings: BrokerSettings, form: Record<string, stri
 }
 
 export function exchangeCode(settings: BrokerSettings, code: string, redirectUri: string): Promise<BrokerTokens> {
-  return requestTokens(settings, { grant_type: "authorization_code", code, redirect_uri: redirectUri });
+  return requestTokens(settings, "authorization_code", { code, redirect_uri: redirectUri });
 }
 
 export function refreshTokens(settings: BrokerSettings, refreshToken: string): Promise<BrokerTokens> {
-  return requestTokens(settings, { grant_type: "refresh_token", refresh_token: refreshToken });
+  return requestTokens(settings, "refresh_token", { refresh_token: refreshToken });
 }

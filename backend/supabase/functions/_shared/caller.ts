@@ -1,6 +1,11 @@
 // Who is calling: the back end's auth server reads the caller's own bearer
-// token (GET /auth/v1/user with the anon key), so a function acts only for
-// the user that token belongs to, whatever the request's body says. A missing
+// token (GET /auth/v1/user with the project's publishable or anon key), so a
+// function acts only for the user that token belongs to, whatever the
+// request's body says. The auth server checks the token whichever way the
+// project signs them (the legacy JWT secret or its signing keys) and whether
+// its session still stands, so a signed-out token is refused; nothing is
+// cached from one call to the next. The functions are deployed without the
+// gateway's own token check, which knows only the legacy secret. A missing
 // or refused token ends the call with 401; an auth server that cannot be
 // reached or answers unreadably ends it with 503.
 import { FunctionFailure, failures } from "./answers.ts";
@@ -18,13 +23,13 @@ export function bearerToken(request: Request): string | undefined {
 // The signed-in user's id, in lower case.
 export async function callerId(request: Request, backend: BackendSettings): Promise<string> {
   const token = bearerToken(request);
-  if (!token || token === backend.anonKey) {
+  if (!token || backend.publicKeys.includes(token)) {
     throw new FunctionFailure(failures.signedOut, "no user token");
   }
   let answer: Response;
   try {
     answer = await fetch(`${backend.supabaseUrl}/auth/v1/user`, {
-      headers: { Authorization: `Bearer ${token}`, apikey: backend.anonKey },
+      headers: { Authorization: `Bearer ${token}`, apikey: backend.apiKey },
       signal: AbortSignal.timeout(authTimeoutMs),
     });
   } catch {

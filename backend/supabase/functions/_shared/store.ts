@@ -74,6 +74,16 @@ export async function keepToken(sql: Transaction, userId: string, sealedToken: s
       set sealed_token = excluded.sealed_token, issued_at = excluded.issued_at, updated_at = now()`;
 }
 
+// Whether an administrator deactivated the user: the profile row switched
+// off, or the account among the deactivated ones (which outlives a deleted
+// profile row).
+export async function isDeactivated(sql: Transaction, userId: string): Promise<boolean> {
+  const rows = await sql<{ deactivated: boolean }[]>`
+    select exists (select 1 from public.deactivated_accounts where user_id = ${userId})
+        or coalesce((select is_active is false from public.profiles where id = ${userId}), false) as deactivated`;
+  return rows.length > 0 && rows[0].deactivated === true;
+}
+
 export async function endToken(sql: Transaction, userId: string): Promise<void> {
   await sql`update public.schwab_refresh_tokens set sealed_token = null, updated_at = now() where user_id = ${userId}`;
 }

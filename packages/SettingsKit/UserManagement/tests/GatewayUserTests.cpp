@@ -96,6 +96,11 @@ TEST_F(GatewayUserTest, DeletesTheProfileById) {
     EXPECT_EQ(request.method, "DELETE");
     EXPECT_EQ(request.queryValue("id"), "eq." + SettingsKit::uuidText(borisId));
     EXPECT_EQ(fake.rows("profiles").size(), 2);
+    // The back end keeps the deleted user among the deactivated accounts, so
+    // signing in again gives the account no new profile.
+    const auto ended = fake.rows("deactivated_accounts");
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(QUuid::fromString(QString::fromStdString(ended[0]["user_id"].get<std::string>())), borisId);
 }
 
 TEST_F(GatewayUserTest, FetchesOnlyActiveRoleTypesBySortOrder) {
