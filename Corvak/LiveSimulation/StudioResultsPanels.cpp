@@ -106,11 +106,17 @@ void LiveSimMetricsStrip::rebuild() {
     for (const auto& entry : rows) {
         auto* group = new QWidget(m_row);
         group->setObjectName(QStringLiteral("metricsStripGroup"));
-        group->setAccessibleName(qs(entry.preset.name));
+        const auto shownName = qs(LiveSimStudioKit::presetShownName(entry.preset, m_studio->appliedConfiguration()));
+        group->setAccessibleName(shownName);
         auto* groupRow = new QHBoxLayout(group);
         groupRow->setContentsMargins(0, 0, 0, 0);
         groupRow->setSpacing(20);
-        groupRow->addWidget(studioLabel(qs(entry.preset.name), StudioLabelStyle::value, group));
+        auto* name = studioLabel(shownName, StudioLabelStyle::value, group);
+        name->setObjectName(QStringLiteral("metricsStripPreset"));
+        if (const auto applied = LiveSimStudioKit::appliedConfigurationText(entry.preset, m_studio->appliedConfiguration())) {
+            name->setToolTip(qs(*applied));
+        }
+        groupRow->addWidget(name);
         auto* divider = new QFrame(group);
         divider->setFrameShape(QFrame::VLine);
         divider->setFixedHeight(24);
@@ -242,7 +248,9 @@ void TradeLogView::rebuild() {
     auto* header = new QHBoxLayout;
     header->addWidget(studioLabel(tr("Trade Log"), StudioLabelStyle::header, this));
     header->addStretch(1);
-    auto* count = studioLabel(qs(LiveSimStudioKit::tradeCountText(closed.size())), StudioLabelStyle::header, this);
+    const auto thisRunStart = m_studio->events().thisRunStart();
+    auto* count = studioLabel(qs(LiveSimStudioKit::tradeLogCountText(closed, thisRunStart)), StudioLabelStyle::header,
+                              this);
     count->setObjectName(QStringLiteral("tradeLogCount"));
     header->addWidget(count);
     m_column->addLayout(header);
@@ -261,8 +269,8 @@ void TradeLogView::rebuild() {
         column->addStretch(1);
         m_column->addWidget(empty, 1);
     } else {
-        for (const auto& position : LiveSimStudioKit::tradeLogOrder(closed)) {
-            m_column->addWidget(new ClosedTradeRow(position, this));
+        for (auto& entry : LiveSimStudioKit::tradeLogEntries(closed, thisRunStart)) {
+            m_column->addWidget(new ClosedTradeRow(std::move(entry.position), qs(entry.runLabel), this));
         }
         m_column->addStretch(1);
     }

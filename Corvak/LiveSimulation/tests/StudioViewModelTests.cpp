@@ -638,7 +638,8 @@ TEST(StudioOptimizationTest, TheHookBeforeSetUpAndTheResultTakenOver) {
     const auto target = studio->availablePresets()[0].config.risk.target1RR;
     studio->applyOptimalConfig(result);
     EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 1.5);
-    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5% | RR: 1.5/2.0 | ATR: 1.2x | Delta: 30-50");
+    // The delta range, neither swept nor read by a run, is not named.
+    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5% | RR: 1.5/2.0 | ATR: 1.2x");
     EXPECT_EQ(statusKind(*studio), Status::Kind::success);
     // The stored presets stay as they are; without a search there is no
     // configuration to take over beyond the risk.
@@ -680,10 +681,19 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
         SCOPED_TRACE(result.combination.summary());
         ASSERT_GT(result.totalTrades, 0);
         studio->applyOptimalConfig(result);
-        // The status names the swept hold, which the summary leaves out.
-        EXPECT_EQ(studio->statusText().toStdString(),
-                  "Applied optimal config: " + result.combination.summary() + " | Hold: " +
-                      std::to_string(result.combination.holdCandlesRequired));
+        // The status names the swept hold, and not the delta range no run reads.
+        const auto settings = LiveSimStudioKit::combinationText(result.combination,
+                                                                LiveSimStudioKit::sweptParameters(grid));
+        EXPECT_EQ(settings.find("Delta"), std::string::npos);
+        EXPECT_EQ(studio->statusText().toStdString(), "Applied optimal config: " + settings);
+        EXPECT_NE(settings.find(" | Hold: " + std::to_string(result.combination.holdCandlesRequired)),
+                  std::string::npos);
+        // The preset is named with the combination that stands in for it.
+        ASSERT_TRUE(studio->appliedConfiguration());
+        EXPECT_EQ(LiveSimStudioKit::presetShownName(presets[0], studio->appliedConfiguration()),
+                  presets[0].name + " + applied combination");
+        EXPECT_EQ(*LiveSimStudioKit::appliedConfigurationText(presets[0], studio->appliedConfiguration()),
+                  "Runs " + presets[0].name + " with the applied combination: " + settings);
         EXPECT_EQ(studio->selectedPresetIDs(), (std::vector<SignalKit::Uuid>{presets[0].id}));
         EXPECT_EQ(studio->startingCapital(), 40000) << "the search's sizing stays";
         studio->setReplaySpeed(1000);
@@ -693,8 +703,21 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
         ASSERT_TRUE(metrics.contains(presets[0].id));
         EXPECT_EQ(metrics.at(presets[0].id).totalTrades, result.totalTrades);
         EXPECT_EQ(metrics.at(presets[0].id).wins, result.wins);
-        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).realizedPnL, result.totalPnL);
+        // The search's P&L is after costs, as the run's equity is.
+        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).equity - 40000, result.totalPnL);
+        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).totalCommissions, result.costs);
+        EXPECT_GT(result.costs, 0);
     }
+
+    // A relaunch runs what the studio ran: the combination comes back with
+    // its preset.
+    const auto applied = studio->appliedConfiguration();
+    ASSERT_TRUE(applied);
+    studio.reset();
+    auto relaunched = h.studio();
+    ASSERT_TRUE(relaunched->appliedConfiguration());
+    EXPECT_EQ(*relaunched->appliedConfiguration(), *applied);
+    studio = std::move(relaunched);
 
     // Choosing presets again gives them their stored configurations back.
     studio->setSelectedPresetIDs({presets[1].id});

@@ -68,6 +68,7 @@ SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_pt
     run->optionChainProvider = optionChainProvider_;
     run->time = time_;
     run->ids = ids_;
+    run->sessionClose = sessionClose_ ? sessionClose_ : SessionClose(&LiveSimService::newYorkClose);
     run->session = std::move(session);
     run->observer = std::move(observer);
     run->observed = observed;

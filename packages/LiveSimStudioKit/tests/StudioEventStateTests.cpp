@@ -1,4 +1,6 @@
 #include "LiveSimStudioKit/StudioEventState.h"
+#include "LiveSimStudioKit/TradesSheetSummary.h"
+#include "LiveSimStudioKit/TradeLogRows.h"
 #include "LiveSimStudioKit/EventTapeRows.h"
 #include "StudioFixtures.h"
 
@@ -274,4 +276,42 @@ TEST_F(EventStateTest, AResetClearsTheRunButKeepsClosedPositionsWhenAsked) {
     EXPECT_FALSE(gateMet(a, 1));
     state.resetRun(false);
     EXPECT_TRUE(state.closedPositions().empty());
+}
+
+// A second historical run keeps the first run's trades beside its own: each
+// row names its run, and the sheet's summary and the log's count are this
+// run's.
+TEST_F(EventStateTest, KeptTradesOfAnEarlierRunAreToldApartFromThisRunsOwn) {
+    const auto close = [this](int id, int session, double pnl) {
+        auto closed = event(SimEventKind::positionClosed);
+        closed.position = position(a, id, true);
+        closed.position->sessionID.bytes[15] = static_cast<std::uint8_t>(session);
+        closed.position->closedAt = ny(2026, 3, 9, 10, id);
+        closed.position->realizedPnL = pnl;
+        state.apply(closed, {a});
+    };
+    close(1, 1, 300);
+    close(2, 1, 225.31);
+    state.resetRun(true);
+    EXPECT_EQ(state.thisRunStart(), 2u);
+    EXPECT_EQ(tradeLogCountText(state.closedPositions(), state.thisRunStart()), "0 trades this run · 2 in 2 runs");
+    close(3, 2, 100);
+    close(4, 2, -20.81);
+
+    const auto& closed = state.closedPositions();
+    const auto thisRun = TradesSheetSummary::of(thisRunPositions(closed, state.thisRunStart()));
+    EXPECT_EQ(thisRun.trades, 2u);
+    EXPECT_NEAR(thisRun.totalPnL, 79.19, 1e-9);
+    EXPECT_EQ(tradeLogCountText(closed, state.thisRunStart()), "2 trades this run · 4 in 2 runs");
+    std::vector<std::string> labels;
+    for (const auto& entry : tradeLogEntries(closed, state.thisRunStart())) {
+        labels.push_back(entry.runLabel + (entry.isThisRun ? "*" : ""));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"This run*", "This run*", "Run 1", "Run 1"}));
+
+    // A fresh run without kept trades labels none.
+    state.resetRun(false);
+    close(5, 3, 10);
+    EXPECT_EQ(tradeLogEntries(state.closedPositions(), state.thisRunStart()).front().runLabel, "");
+    EXPECT_EQ(tradeLogCountText(state.closedPositions(), state.thisRunStart()), "1 trade");
 }
