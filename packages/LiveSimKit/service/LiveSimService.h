@@ -18,9 +18,9 @@
 //   order on a quoted or estimated contract and fill on the preset's broker),
 //   and the preset's metrics.
 // - The end (the snapshots ran out, stop(), a newer session, or the reader
-//   let go of the stream): what is still open is closed at its last price,
-//   except in forward sessions; each preset's final metrics follow in order of
-//   its id text; the session is saved finished or stopped and the recorder
+//   let go of the stream): what is still open stays open at its last mark
+//   (no exit, so no closed trade); each preset's final metrics follow in
+//   order of its id text; the session is saved finished or stopped and the recorder
 //   flushed; the stream finishes and the service rests stopped.
 //
 // Trade direction: a long signal buys calls and a short signal buys puts;

@@ -298,7 +298,7 @@ double LiveSimService::exitPrice(const VirtualPosition& position, const SignalKi
     const auto& candle = snapshot.candleSeries[snapshot.candleSeries.size() - 1];
     const bool rising = gainsWhenUnderlyingRises(position);
     // A level the bar opened beyond was never traded at: the fill is the open.
-    const auto beyond = [&](double level, bool below) { return below ? candle.open <= level : candle.open >= level; };
+    const auto beyond = [&](double level, bool below) { return below ? candle.open < level : candle.open > level; };
     if (stopTouched(position, candle, rising)) {
         return beyond(*position.stopPrice, rising) ? candle.open : *position.stopPrice;
     }
@@ -314,7 +314,7 @@ std::string LiveSimService::underlyingExitReason(const VirtualPosition& position
         const auto& candle = snapshot.candleSeries[snapshot.candleSeries.size() - 1];
         const bool rising = gainsWhenUnderlyingRises(position);
         if (stopTouched(position, candle, rising) &&
-            (rising ? candle.open <= *position.stopPrice : candle.open >= *position.stopPrice)) {
+            (rising ? candle.open < *position.stopPrice : candle.open > *position.stopPrice)) {
             return "gap_past_stop";
         }
     }

@@ -106,7 +106,6 @@ struct LiveSimService::Run {
 
     // The end: runs once, whatever ended the session.
     void finishSession();
-    void closeOutSession(Clock::Instant endTime);
 };
 
 } // namespace LiveSimKit

@@ -74,7 +74,7 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
             }
             exits = decision.has_value() || hit;
             price = marked.lastPrice;
-            reason = decision ? std::string(decision->reason()) : std::string("underlying_exit");
+            reason = decision ? std::string(decision->reason()) : underlyingExitReason(marked, snapshot);
         } else {
             exits = hit;
             price = exits ? exitPrice(marked, snapshot) : marked.lastPrice;
