@@ -32,7 +32,7 @@ using namespace LiveSimKit;
 
 constexpr double targetShare = 0.75;
 
-const Clock::ManualClock& clock() {
+const Clock::ManualClock& runClock() {
     static const Clock::ManualClock value(Clock::fromEpochMilliseconds(1'704'153'600'000));
     return value;
 }
@@ -109,14 +109,14 @@ int main(int argc, char** argv) {
     const int cores = searchWorkers();
 
     // One thread: one stack, on this thread.
-    const auto stack = searchStacks(searched, engines, &clock())();
-    ParameterOptimizer serial(stack.service, stack.dataSourceFactory, base, &clock(),
+    const auto stack = searchStacks(searched, engines, &runClock())();
+    ParameterOptimizer serial(stack.service, stack.dataSourceFactory, base, &runClock(),
                               std::make_shared<SignalKit::SequentialUuidSource>(1));
     serial.setRunSettings(settings);
     const auto one = search(serial, market, grid);
 
     // The sheet's search on every core.
-    auto parallel = makeParallelSearch(searched, engines, base, cores, settings, &clock(),
+    auto parallel = makeParallelSearch(searched, engines, base, cores, settings, &runClock(),
                                        std::make_shared<SignalKit::SequentialUuidSource>(1));
     const auto all = search(*parallel, market, grid);
 

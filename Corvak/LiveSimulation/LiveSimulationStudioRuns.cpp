@@ -492,6 +492,9 @@ QCoro::Task<> LiveSimulationStudioViewModel::runSearch(
     market->builder = std::make_shared<const LiveSimStudioKit::AppSnapshotBuilder>();
     market->buildsAlike = &LiveSimStudioKit::AppSnapshotBuilder::buildsAlike;
     market->sessionClose = self->sessionClose();
+    // The contracts are priced as the studio's own runs price them.
+    market->optionChains = self->m_deps.optionChainProvider;
+    market->chainsHome = self.data();
     self->m_optimizer = LiveSimKit::makeParallelSearch(std::move(market), std::move(search.engines),
                                                        std::move(search.base), LiveSimKit::searchWorkers(),
                                                        std::move(search.settings), &self->clock(), self->m_ids);

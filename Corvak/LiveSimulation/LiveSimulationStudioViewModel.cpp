@@ -295,9 +295,10 @@ void LiveSimulationStudioViewModel::persistPreferences() {
     }
     auto record = LiveSimStudioKit::PersistedPreferences::from(m_inputs, m_availablePresets);
     if (m_appliedConfiguration) {
+        const auto* preset = LiveSimStudioKit::findPreset(m_availablePresets, m_appliedConfiguration->presetID);
         record.appliedConfiguration = LiveSimStudioKit::PersistedAppliedConfiguration{
-            m_appliedConfiguration->presetID.toString(), m_appliedConfiguration->settings,
-            m_appliedConfiguration->config};
+            m_appliedConfiguration->presetID.toString(), preset ? preset->name : std::string(),
+            m_appliedConfiguration->settings, m_appliedConfiguration->config};
     }
     const auto bytes = record.encode();
     if (!bytes) {
@@ -357,7 +358,8 @@ void LiveSimulationStudioViewModel::restoreAppliedConfiguration(
         return;
     }
     const auto& id = m_inputs.selectedPresetIDs.front();
-    if (id.toString() != saved->presetIDString || !LiveSimStudioKit::findPreset(m_availablePresets, id)) {
+    const auto* preset = LiveSimStudioKit::findPreset(m_availablePresets, id);
+    if (!preset || (id.toString() != saved->presetIDString && preset->name != saved->presetName)) {
         return;
     }
     m_appliedConfiguration = LiveSimStudioKit::AppliedConfiguration{id, saved->config, saved->settings};

@@ -10,7 +10,7 @@
 // sorted), "selectedPresetNames" (in display order), "selectedRecordedSessionID"
 // (left out without one), "tierBOptimizationDepthRawValue" and
 // "enablePathClearanceStagePatch", then "appliedConfiguration" ({"presetIDString",
-// "settings", "config"}; left out without one). Dates are ISO 8601 in UTC with whole
+// "presetName", "settings", "config"}; left out without one). Dates are ISO 8601 in UTC with whole
 // seconds ("2026-03-02T14:30:00Z").
 //
 // Reading: a missing or null key takes the studio's first value (version 1,
@@ -45,9 +45,12 @@
 namespace LiveSimStudioKit {
 
 // A search's combination taken over for a preset (AppliedConfiguration),
-// kept with the inputs so a relaunch runs what the studio ran before.
+// kept with the inputs so a relaunch runs what the studio ran before. The
+// preset is named by id and by name, since a relaunch may give the built-in
+// presets new ids.
 struct PersistedAppliedConfiguration {
     std::string presetIDString;
+    std::string presetName;
     std::string settings;
     SignalKit::StrategyConfig config;
 
@@ -56,7 +59,8 @@ struct PersistedAppliedConfiguration {
     using Self = PersistedAppliedConfiguration;
     static constexpr std::string_view codingTypeName = "PersistedAppliedConfiguration";
     static constexpr auto codingFields =
-        Coding::fields(Coding::field("presetIDString", &Self::presetIDString), Coding::field("settings", &Self::settings),
+        Coding::fields(Coding::field("presetIDString", &Self::presetIDString),
+                       Coding::field("presetName", &Self::presetName), Coding::field("settings", &Self::settings),
                        Coding::field("config", &Self::config));
 };
 

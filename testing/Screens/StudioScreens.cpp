@@ -122,10 +122,12 @@ std::unique_ptr<QWidget> studioTrades(ScreenFixture& fixture) {
     return panel;
 }
 
-// The trades sheet over the run's closed trades: the summary, then the log.
-std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture) {
+// The trades sheet over the run's closed trades: the summary, then the log;
+// after `runs` runs the log keeps the earlier runs' trades, each row naming
+// its run, and the summary counts this run's.
+std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture, int runs = 1) {
     auto owner = std::make_unique<QObject>();
-    auto* studio = historicalStudio(fixture, owner.get());
+    auto* studio = historicalStudio(fixture, owner.get(), runs);
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
         auto* sheet = new Corvak::TradesBottomSheet(studio, parent);
         sheet->setMinimumHeight(620);
@@ -244,7 +246,9 @@ void registerStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("studio-config-ab"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, false, true); });
     screens.add(QStringLiteral("studio-trades"), {560, 560}, studioTrades);
-    screens.add(QStringLiteral("studio-trades-sheet"), {560, 660}, studioTradesSheet);
+    screens.add(QStringLiteral("studio-trades-sheet"), {560, 660}, [](ScreenFixture& f) { return studioTradesSheet(f); });
+    screens.add(QStringLiteral("studio-trades-sheet-second-run"), {560, 660},
+                [](ScreenFixture& f) { return studioTradesSheet(f, 2); });
     // Choosing Historical while a Live run goes on.
     screens.add(QStringLiteral("studio-mode-switch-question"), {460, 160}, [](ScreenFixture& f) {
         std::unique_ptr<QWidget> box(Corvak::LiveSimMacWorkspace::makeModeSwitchBox(

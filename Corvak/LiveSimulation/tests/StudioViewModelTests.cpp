@@ -707,6 +707,9 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
         EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).equity - 40000, result.totalPnL);
         EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).totalCommissions, result.costs);
         EXPECT_GT(result.costs, 0);
+        // Before costs, with every position closed with its session, it is the realized P&L.
+        EXPECT_EQ(metrics.at(presets[0].id).openPositions, 0);
+        EXPECT_NEAR(metrics.at(presets[0].id).realizedPnL, result.grossPnL, 1e-6);
     }
 
     // A relaunch runs what the studio ran: the combination comes back with
@@ -716,7 +719,12 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
     studio.reset();
     auto relaunched = h.studio();
     ASSERT_TRUE(relaunched->appliedConfiguration());
-    EXPECT_EQ(*relaunched->appliedConfiguration(), *applied);
+    // The built-in presets take new ids at a launch; the preset is the same.
+    ASSERT_EQ(relaunched->selectedPresetIDs().size(), 1u);
+    EXPECT_EQ(relaunched->appliedConfiguration()->presetID, relaunched->selectedPresetIDs().front());
+    EXPECT_EQ(relaunched->availablePresets()[0].name, presets[0].name);
+    EXPECT_EQ(relaunched->appliedConfiguration()->settings, applied->settings);
+    EXPECT_TRUE(relaunched->appliedConfiguration()->config == applied->config);
     studio = std::move(relaunched);
 
     // Choosing presets again gives them their stored configurations back.
@@ -791,16 +799,16 @@ TEST(StudioOptimizationTest, ASearchFetchesItsCandlesOnceForAllItsCombinations) 
         EXPECT_EQ(result.totalTrades, results[0].totalTrades) << "every combination replays the whole range";
     }
 
-    // A failed fetch leaves that combination without bars; the next one
-    // fetches again.
+    // A failed fetch ends the search with its reason: no combination runs
+    // on bars it does not have.
     h.candles->asked.clear();
     h.candles->failing = {"SPY"};
     const auto failed = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
-    ASSERT_EQ(failed.size(), 3u);
-    EXPECT_EQ(h.candles->asked.size(), 3u);
-    for (const auto& result : failed.back().allResults()) {
-        EXPECT_EQ(result.totalTrades, 0);
-    }
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(h.candles->asked.size(), 1u);
+    EXPECT_TRUE(studio->statusText().startsWith("Could not load the candles to optimize over: "))
+        << studio->statusText().toStdString();
+    EXPECT_EQ(statusKind(*studio), Status::Kind::failure);
 }
 
 TEST(StudioSharedServiceTest, TheOptimizerTheABRunAndRunsNeverShareTheService) {

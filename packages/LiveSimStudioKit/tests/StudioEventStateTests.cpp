@@ -13,7 +13,7 @@ using namespace StudioFixtures;
 using LiveSimKit::SimEvent;
 using LiveSimKit::SimEventKind;
 
-namespace {
+namespace StudioEventStateTesting {
 
 class EventStateTest : public ::testing::Test {
 protected:
@@ -72,7 +72,9 @@ protected:
     StudioEventState state{SignalKit::MarketTimeZone::newYork(), std::make_shared<SignalKit::SequentialUuidSource>()};
 };
 
-} // namespace
+} // namespace StudioEventStateTesting
+
+using StudioEventStateTesting::EventStateTest;
 
 TEST_F(EventStateTest, TheTapeKeepsTheLatestFiveHundredAndTheFirstSelectsItself) {
     std::vector<SignalKit::Uuid> ids;

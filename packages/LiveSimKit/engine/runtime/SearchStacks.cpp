@@ -4,6 +4,11 @@
 #include "LiveSimKit/engine/runtime/StrategyPresetStore.h"
 #include "LiveSimKit/store/InMemorySessionStore.h"
 
+#include "platform/Concurrency/TaskOwner.h"
+
+#include <QCoro/QCoroFuture>
+#include <QFuture>
+#include <QPromise>
 #include <QThread>
 
 #include <optional>
@@ -25,6 +30,62 @@ public:
 
 private:
     std::shared_ptr<const SearchMarket> market_;
+};
+
+// The caller's option chains, asked on their own thread: a worker's question
+// is posted there and the worker awaits the answer. A question that cannot be
+// posted (the chains' thread is gone) or whose lookup fails gets an error,
+// which a run reads as no quote.
+class ForwardedChains final : public OptionChainProvider {
+public:
+    using Answer = tl::expected<std::optional<OptionQuote>, std::string>;
+
+    ForwardedChains(std::shared_ptr<OptionChainProvider> inner, QPointer<QObject> home)
+        : inner_(std::move(inner)), home_(std::move(home)) {}
+
+    QCoro::Task<Answer> fetchChainForExpiration(std::string symbol, SignalKit::TradeSide side, Clock::Instant day,
+                                                double underlyingPrice) override {
+        auto promise = std::make_shared<QPromise<Answer>>();
+        promise->start();
+        auto future = promise->future();
+        QObject* home = home_.data();
+        const bool posted =
+            home && QMetaObject::invokeMethod(
+                        home,
+                        [inner = inner_, promise, symbol, side, day, underlyingPrice] {
+                            // The owner goes at the end of this call; the task
+                            // runs on to its answer, which it always gives.
+                            Concurrency::TaskOwner owner;
+                            owner.start([inner, promise, symbol, side, day,
+                                         underlyingPrice](Concurrency::CancellationToken) {
+                                return answer(inner, promise, symbol, side, day, underlyingPrice);
+                            });
+                        },
+                        Qt::QueuedConnection);
+        if (!posted) {
+            co_return tl::unexpected(std::string("the option chains are no longer available"));
+        }
+        auto answered = co_await future;
+        co_return answered;
+    }
+
+private:
+    static QCoro::Task<> answer(std::shared_ptr<OptionChainProvider> inner, std::shared_ptr<QPromise<Answer>> promise,
+                                std::string symbol, SignalKit::TradeSide side, Clock::Instant day,
+                                double underlyingPrice) {
+        Answer result = tl::unexpected(std::string("the option chain lookup failed"));
+        try {
+            auto asking = inner->fetchChainForExpiration(std::move(symbol), side, day, underlyingPrice);
+            result = co_await asking;
+        } catch (const std::exception& error) {
+            result = tl::unexpected(std::string(error.what()));
+        }
+        promise->addResult(std::move(result));
+        promise->finish();
+    }
+
+    std::shared_ptr<OptionChainProvider> inner_;
+    QPointer<QObject> home_;
 };
 
 // One worker's replay, built on its first run.
@@ -60,10 +121,14 @@ int searchWorkers() {
 
 ParameterOptimizer::StackFactory searchStacks(std::shared_ptr<const SearchMarket> market, EnginesFactory engines,
                                               const Clock::TimeSource* time) {
-    return [market, engines, time] {
+    std::shared_ptr<OptionChainProvider> chains;
+    if (market->optionChains) {
+        chains = std::make_shared<ForwardedChains>(market->optionChains, market->chainsHome);
+    }
+    return [market, engines, time, chains] {
         auto service = std::make_shared<LiveSimService>(
             nullptr, engines(), std::make_shared<InMemoryPresetStore>(std::vector<StrategyPreset>{}),
-            std::make_shared<InMemorySessionStore>(), nullptr, nullptr, nullptr, time);
+            std::make_shared<InMemorySessionStore>(), nullptr, nullptr, chains, time);
         if (market->sessionClose) {
             service->setSessionClose(market->sessionClose);
         }

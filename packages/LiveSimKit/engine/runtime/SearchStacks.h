@@ -7,13 +7,18 @@
 // snapshot settings are those it was built for; a run whose settings build
 // other snapshots builds its own.
 //
-// The stacks ask no option chain: a search replays past sessions, whose
-// contracts are estimated.
+// The runs ask the caller's option chains, as the caller's own runs do, so a
+// search prices its contracts as a run of the same configuration will: each
+// worker's question goes to the thread the chains live on and the worker
+// waits for the answer (the chains are not asked from two threads).
 #pragma once
 
 #include "LiveSimKit/engine/SnapshotBuilder.h"
+#include "LiveSimKit/engine/runtime/OptionChainProvider.h"
 #include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
 #include "signals/market/Candle.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -33,6 +38,10 @@ struct SearchMarket {
     // The session close the runs hold positions to (the service's own rule
     // when none); the caller's runs should use the same one.
     LiveSimService::SessionClose sessionClose;
+    // The option chains the runs price their contracts on (none: every
+    // contract estimated), asked on the thread of `chainsHome`.
+    std::shared_ptr<OptionChainProvider> optionChains;
+    QPointer<QObject> chainsHome;
 };
 
 // Each worker's signal engines; called once on each worker's thread.
