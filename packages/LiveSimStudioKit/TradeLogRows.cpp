@@ -61,6 +61,8 @@ std::vector<TradeLogEntry> tradeLogEntries(const std::vector<LiveSimKit::Virtual
         entry.position = std::move(position);
         entries.push_back(std::move(entry));
     }
+    // This run's rows first, then the earlier runs', each newest first.
+    std::stable_partition(entries.begin(), entries.end(), [](const TradeLogEntry& entry) { return entry.isThisRun; });
     return entries;
 }
 

@@ -27,8 +27,8 @@ struct TradeLogEntry {
     bool isThisRun = true;
 };
 
-// The log's rows newest first, each with its run; the positions from
-// `thisRunStart` on are this run's.
+// The log's rows, this run's first and then the earlier runs', each newest
+// first and with its run; the positions from `thisRunStart` on are this run's.
 std::vector<TradeLogEntry> tradeLogEntries(const std::vector<LiveSimKit::VirtualPosition>& closedPositions,
                                            std::size_t thisRunStart);
 // This run's positions: those from `thisRunStart` on.

@@ -284,21 +284,22 @@ TEST_F(EventStateTest, AResetClearsTheRunButKeepsClosedPositionsWhenAsked) {
 // row names its run, and the sheet's summary and the log's count are this
 // run's.
 TEST_F(EventStateTest, KeptTradesOfAnEarlierRunAreToldApartFromThisRunsOwn) {
-    const auto close = [this](int id, int session, double pnl) {
+    // Closed at 10:<minute>; this run's replay the same day's earlier bars.
+    const auto close = [this](int id, int session, double pnl, int minute) {
         auto closed = event(SimEventKind::positionClosed);
         closed.position = position(a, id, true);
         closed.position->sessionID.bytes[15] = static_cast<std::uint8_t>(session);
-        closed.position->closedAt = ny(2026, 3, 9, 10, id);
+        closed.position->closedAt = ny(2026, 3, 9, 10, minute);
         closed.position->realizedPnL = pnl;
         state.apply(closed, {a});
     };
-    close(1, 1, 300);
-    close(2, 1, 225.31);
+    close(1, 1, 300, 30);
+    close(2, 1, 225.31, 40);
     state.resetRun(true);
     EXPECT_EQ(state.thisRunStart(), 2u);
     EXPECT_EQ(tradeLogCountText(state.closedPositions(), state.thisRunStart()), "0 trades this run · 2 in 2 runs");
-    close(3, 2, 100);
-    close(4, 2, -20.81);
+    close(3, 2, 100, 10);
+    close(4, 2, -20.81, 35);
 
     const auto& closed = state.closedPositions();
     const auto thisRun = TradesSheetSummary::of(thisRunPositions(closed, state.thisRunStart()));
@@ -309,11 +310,15 @@ TEST_F(EventStateTest, KeptTradesOfAnEarlierRunAreToldApartFromThisRunsOwn) {
     for (const auto& entry : tradeLogEntries(closed, state.thisRunStart())) {
         labels.push_back(entry.runLabel + (entry.isThisRun ? "*" : ""));
     }
+    // This run's rows lead, each run's newest first.
     EXPECT_EQ(labels, (std::vector<std::string>{"This run*", "This run*", "Run 1", "Run 1"}));
+    const auto entries = tradeLogEntries(closed, state.thisRunStart());
+    EXPECT_NEAR(entries[0].position.realizedPnL, -20.81, 1e-9);
+    EXPECT_NEAR(entries[2].position.realizedPnL, 225.31, 1e-9);
 
     // A fresh run without kept trades labels none.
     state.resetRun(false);
-    close(5, 3, 10);
+    close(5, 3, 10, 5);
     EXPECT_EQ(tradeLogEntries(state.closedPositions(), state.thisRunStart()).front().runLabel, "");
     EXPECT_EQ(tradeLogCountText(state.closedPositions(), state.thisRunStart()), "1 trade");
 }
