@@ -64,10 +64,29 @@ std::unique_ptr<QWidget> studioTape(ScreenFixture& fixture) {
 }
 
 // The configuration form of the studio after its run, scrolled to the top or
-// to its end, after an A/B run when `withAB` (its summary's baseline open).
-std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd, bool withAB = false) {
+// to its end, after an A/B run when `withAB` (its summary's baseline open),
+// with a search's combination taken over for its preset when `withApplied`.
+std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd, bool withAB = false,
+                                      bool withApplied = false) {
     auto owner = std::make_unique<QObject>();
     auto* studio = historicalStudio(fixture, owner.get());
+    if (withApplied) {
+        auto grid = LiveSimKit::ParameterGrid::standard();
+        grid.holdCandlesRequired = {1, 2};
+        auto stream = studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::profitFactor);
+        std::optional<LiveSimKit::OptimizationResult> best;
+        Testing::waitUntil(
+            [&] {
+                while (auto value = stream->takeBuffered()) {
+                    best = value->bestResult;
+                }
+                return stream->isClosed() && stream->bufferedCount() == 0;
+            },
+            std::chrono::seconds(60));
+        if (best) {
+            studio->applyOptimalConfig(*best);
+        }
+    }
     if (withAB) {
         studio->runPathClearanceAB();
         Testing::waitUntil([studio] { return !studio->isRunningPathClearanceAB(); }, std::chrono::seconds(60));
@@ -241,6 +260,8 @@ void registerStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("studio-optimization"), {1240, 900}, studioOptimization);
     screens.add(QStringLiteral("studio-tape"), {420, 720}, studioTape);
     screens.add(QStringLiteral("studio-config"), {420, 720}, [](ScreenFixture& f) { return studioConfig(f, false); });
+    screens.add(QStringLiteral("studio-config-applied"), {420, 720},
+                [](ScreenFixture& f) { return studioConfig(f, false, false, true); });
     screens.add(QStringLiteral("studio-config-tools"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, true); });
     screens.add(QStringLiteral("studio-config-ab"), {420, 720},
