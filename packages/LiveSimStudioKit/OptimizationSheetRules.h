@@ -17,6 +17,10 @@
 // every trade of a range as it was (a size held at the contract limits, a
 // premium exit that comes before either target), so the quick depth sweeps
 // the breakout hold beside risk, first target and extension.
+//
+// Results rank and read after costs (LiveSimKit::RunScorer): a combination
+// whose trades win before commissions and lose after them ranks as the loser
+// it is.
 #pragma once
 
 #include "CardGridKit/NumberLocale.h"

@@ -5,6 +5,7 @@
 #include "LiveSimulationTestSupport.h"
 
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimKit/engine/runtime/SearchStacks.h"
 #include "LiveSimStudioKit/OptimizationSheetRules.h"
 #include "LiveSimStudioKit/PresetMetricsTexts.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
@@ -19,6 +20,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 using namespace LiveSimulationTesting;
 using namespace std::chrono_literals;
@@ -780,6 +784,51 @@ TEST(StudioOptimizationTest, DifferentRiskValuesSizeTheRunsDifferently) {
     // Four times the risk buys more contracts, so the same trades make a
     // different P&L.
     EXPECT_NE(results[0].totalPnL, results[1].totalPnL);
+}
+
+// An engine that notes the threads it is asked on.
+class ThreadNotingEngine final : public SignalKit::SignalEngine {
+public:
+    ThreadNotingEngine() : SignalEngine(std::make_shared<SignalKit::SequentialUuidSource>(5000)) {}
+    SignalKit::StrategyType strategyType() const override { return inner_.strategyType(); }
+    std::optional<SignalKit::TradeSignal> evaluate(const SignalKit::MarketStateSnapshot& snapshot,
+                                                   const SignalKit::StrategyConfig& config) const override {
+        {
+            const std::lock_guard lock(mutex_);
+            threads_.insert(std::this_thread::get_id());
+        }
+        return inner_.evaluate(snapshot, config);
+    }
+    std::set<std::thread::id> threads() const {
+        const std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+private:
+    EveryNthMinuteEngine inner_;
+    mutable std::mutex mutex_;
+    mutable std::set<std::thread::id> threads_;
+};
+
+// The sheet's search runs on the workers, never on the studio's thread, and
+// with several combinations on more than one of them.
+TEST(StudioOptimizationTest, TheSearchRunsOnTheWorkersOffTheStudiosThread) {
+    if (LiveSimKit::searchWorkers() < 2) {
+        GTEST_SKIP() << "one core";
+    }
+    StudioHarness h;
+    auto engine = std::make_shared<ThreadNotingEngine>();
+    h.engines.push_back(engine);
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    auto grid = LiveSimKit::ParameterGrid::standard();
+    grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
+    grid.target1RR = {0.5, 1.0, 1.5, 2.0};
+    const auto progress = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 40u);
+    const auto threads = engine->threads();
+    EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+    EXPECT_GT(threads.size(), 1u);
 }
 
 TEST(StudioOptimizationTest, ASearchFetchesItsCandlesOnceForAllItsCombinations) {
