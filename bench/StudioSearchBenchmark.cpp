@@ -6,8 +6,11 @@
 //
 // Prints both wall times, the speed-up, the share of the cores' combined
 // speed the parallel search reaches (one core's speed taken from the
-// single-thread run; target 75 %), and a digest of every result's figures of
+// single-thread run; target 75 %), the CPU time of each run against its wall
+// time (how many cores the search kept busy, which other load on the machine
+// moves less than the speed-up), and a digest of every result's figures of
 // each run: the two must be identical.
+#include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
 
 #include "LiveSimKit/engine/runtime/SearchStacks.h"
@@ -63,12 +66,14 @@ std::uint64_t digest(const std::vector<OptimizationResult>& results) {
 
 struct Outcome {
     double seconds = 0;
+    double cpuSeconds = 0;
     std::vector<OptimizationResult> results;
 };
 
 Outcome search(ParameterOptimizer& optimizer, const BenchSupport::LiveSimMarket& market,
                const ParameterGrid& grid) {
     const auto began = std::chrono::steady_clock::now();
+    const double cpuAtStart = BenchSupport::processCpuSeconds();
     auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last, grid,
                                      ExperimentScoringRule::profitFactor);
     auto last = [](SimStream<OptimizationProgress> s) -> QCoro::Task<std::vector<OptimizationResult>> {
@@ -83,6 +88,7 @@ Outcome search(ParameterOptimizer& optimizer, const BenchSupport::LiveSimMarket&
     outcome.results = Concurrency::waitFor(std::move(task), std::chrono::hours(2)).value_or(
         std::vector<OptimizationResult>{});
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    outcome.cpuSeconds = BenchSupport::processCpuSeconds() - cpuAtStart;
     return outcome;
 }
 
@@ -123,10 +129,11 @@ int main(int argc, char** argv) {
     const auto combinations = LiveSimStudioKit::runCount(grid);
     std::printf("Standard depth, %lld combinations over %zu bars\n", static_cast<long long>(combinations),
                 searched->bars.size());
-    std::printf("one thread: %.2f s (%.1f combinations/s)\n", one.seconds,
-                static_cast<double>(one.results.size()) / one.seconds);
-    std::printf("the sheet's search, %d workers: %.2f s (%.1f combinations/s)\n", cores, all.seconds,
-                static_cast<double>(all.results.size()) / all.seconds);
+    std::printf("one thread: %.2f s (%.1f combinations/s), CPU %.2f s\n", one.seconds,
+                static_cast<double>(one.results.size()) / one.seconds, one.cpuSeconds);
+    std::printf("the sheet's search, %d workers: %.2f s (%.1f combinations/s), CPU %.2f s: %.1f cores busy\n", cores,
+                all.seconds, static_cast<double>(all.results.size()) / all.seconds, all.cpuSeconds,
+                all.cpuSeconds / all.seconds);
     const double speedUp = one.seconds / all.seconds;
     const double share = speedUp / cores;
     std::printf("speed-up %.2fx on %d cores: %.0f%% of the cores (target %.0f%%: %s)\n", speedUp, cores, 100 * share,

@@ -281,7 +281,7 @@ void ParameterOptimizationView::refreshResults() {
         auto* section = formSection(tr("\u2605 Best Configuration"), QStringLiteral("optimizationBest"), m_resultsHost);
         auto* form = new QFormLayout(section);
         form->addRow(studioLabel(qs(Rules::combinationText(best.combination, m_swept)), StudioLabelStyle::value, section));
-        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate)), StudioLabelStyle::value, section));
+        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::resultWinRateText(best)), StudioLabelStyle::value, section));
         // The P&L the account keeps, after every commission, as the run's
         // equity reads; what it stands on beside it.
         form->addRow(tr("P&&L after costs"), pnlLabel(best.totalPnL, section));
@@ -331,7 +331,7 @@ void ParameterOptimizationView::refreshResults() {
         figures->setSpacing(8);
         // The same labels and precision as the best block, so one figure
         // never reads two ways on the sheet.
-        figures->addWidget(studioLabel(tr("Win Rate %1").arg(qs(Rules::winRateText(result.winRate))),
+        figures->addWidget(studioLabel(tr("Win Rate %1").arg(qs(Rules::resultWinRateText(result))),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(studioLabel(tr("Profit Factor %1").arg(qs(Rules::resultProfitFactorText(result))),
                                        StudioLabelStyle::secondaryCaption, section));

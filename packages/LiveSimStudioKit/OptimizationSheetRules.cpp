@@ -392,6 +392,10 @@ std::string winRateText(double fraction) {
     return SignalKit::fixedText(fraction * 100.0, 1) + "%";
 }
 
+std::string resultWinRateText(const LiveSimKit::OptimizationResult& result) {
+    return result.totalTrades == 0 ? std::string("—") : winRateText(result.winRate);
+}
+
 std::string grossAndCostsText(const LiveSimKit::OptimizationResult& result, const CardGridKit::NumberLocale& locale) {
     return "Gross " + formatSignedCurrency(result.grossPnL, locale) + " · Costs " +
            formatSignedCurrency(-result.costs, locale);

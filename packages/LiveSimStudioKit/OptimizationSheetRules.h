@@ -160,6 +160,9 @@ inline constexpr const char* noSettingChangedText = "No setting in this grid cha
 // without a loss reads "∞" (and ranks above every finite factor), a run
 // without trades has none and reads "—".
 std::string winRateText(double fraction);
+// A result's win rate: "—" for a run without a closed trade (a position
+// still open at the end is none), else winRateText.
+std::string resultWinRateText(const LiveSimKit::OptimizationResult& result);
 // What the P&L after costs stands on: "Gross +$202.69 · Costs −$123.50".
 std::string grossAndCostsText(const LiveSimKit::OptimizationResult& result, const CardGridKit::NumberLocale& locale);
 std::string resultProfitFactorText(const LiveSimKit::OptimizationResult& result);

@@ -183,7 +183,8 @@ TEST(OptimizationSheetTest, TheFiguresReadAlikeInTheBestBlockAndTheTopRows) {
     }
     EXPECT_EQ(factors.join(QStringLiteral(" | ")).toStdString(),
               "Profit Factor ∞ | Profit Factor 1.86 | Profit Factor —");
-    EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate 0.0%");
+    // A run without a closed trade has no win rate, as it has no factor.
+    EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate —");
 }
 
 TEST(OptimizationSheetTest, TheDateRangeNamesNewYorksTradingDaysInTheUsersLanguage) {

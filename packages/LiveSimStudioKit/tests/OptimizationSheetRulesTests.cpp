@@ -165,6 +165,16 @@ TEST(OptimizationSheetRules, ResultsReadAfterCostsWithWhatTheyStandOn) {
     result.grossPnL = 79.19;
     result.costs = 123.5;
     EXPECT_EQ(grossAndCostsText(result, CardGridKit::NumberLocale::english()), "Gross +$79.19 · Costs -$123.50");
+
+    // A run whose one position was still open at the end closed no trade:
+    // it has no win rate, not one of 0 %.
+    LiveSimKit::OptimizationResult open;
+    open.totalPnL = 20.48;
+    EXPECT_EQ(resultWinRateText(open), "—");
+    EXPECT_EQ(resultProfitFactorText(open), "—");
+    open.totalTrades = 4;
+    open.winRate = 0.75;
+    EXPECT_EQ(resultWinRateText(open), "75.0%");
 }
 
 TEST(OptimizationSheetRules, CustomEstimateCountsOnlyTheCombinationsTheSearchKeeps) {
