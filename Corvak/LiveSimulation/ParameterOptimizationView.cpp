@@ -380,6 +380,12 @@ void ParameterOptimizationView::start() {
             if (token.isCancelled() || !self) {
                 co_return;
             }
+            // Values that came while the sheet drew the last one are passed
+            // over for the newest: each covers every result before it, and a
+            // search on every core reports faster than the sheet redraws.
+            while (auto newer = stream->takeBuffered(token)) {
+                value = std::move(newer);
+            }
             self->apply(*value);
         }
         if (!token.isCancelled() && self) {
