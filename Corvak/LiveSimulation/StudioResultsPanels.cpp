@@ -188,7 +188,11 @@ void MetricsPanelView::rebuild() {
         placeholder->setObjectName(QStringLiteral("metricsPlaceholder"));
         m_column->addWidget(placeholder);
     }
-    for (const auto& row : rows) {
+    for (const auto& stored : rows) {
+        // Named as the run ran it: with a search's combination in place of
+        // its stored configuration, the preset's name says so.
+        auto row = stored;
+        row.preset.name = LiveSimStudioKit::presetShownName(stored.preset, m_studio->appliedConfiguration());
         std::vector<PeloxPatternKit::WidgetStatItem> stats;
         for (const auto& figure : LiveSimStudioKit::presetWidgetStats(row.metrics, locale)) {
             stats.push_back({figure.label, figure.value.value_or("\u2014")});
@@ -220,7 +224,8 @@ void MetricsPanelView::rebuild() {
 void MetricsPanelView::copyPortfolioMetrics(const QString& presetName) {
     const auto rows =
         LiveSimStudioKit::presetMetricsRows(m_studio->events().metricsByPreset(), m_studio->availablePresets());
-    for (const auto& row : rows) {
+    for (auto row : rows) {
+        row.preset.name = LiveSimStudioKit::presetShownName(row.preset, m_studio->appliedConfiguration());
         if (qs(row.preset.name) == presetName) {
             QGuiApplication::clipboard()->setText(qs(LiveSimStudioKit::portfolioMetricsText(
                 row, m_studio->startingCapital(), CardGridViews::numberLocale())));
