@@ -39,6 +39,9 @@ PeloxComponents::ThemedText* secondaryLabel(const QString& text, FontRole font, 
 } // namespace
 
 ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* parent)
+    : ClosedTradeRow(std::move(position), QString(), parent) {}
+
+ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, const QString& runLabel, QWidget* parent)
     : Themed<QWidget>(parent), m_position(std::move(position)) {
     setObjectName(QStringLiteral("closedTradeRow"));
     const auto summary = LiveSimStudioKit::ClosedTradeSummary::of(m_position);
@@ -68,6 +71,11 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
                                        FontRole::caption, this));
     }
     line->addStretch(1);
+    if (!runLabel.isEmpty()) {
+        auto* run = secondaryLabel(runLabel, FontRole::caption, this);
+        run->setObjectName(QStringLiteral("closedTradeRun"));
+        line->addWidget(run);
+    }
     line->addSpacing(8);
     auto* pnl = new MarketToneLabel(QString::fromStdString(LiveSimStudioKit::formatSignedCurrency(m_position.realizedPnL, locale)),
                                     LiveSimStudioKit::toneOfAmount(m_position.realizedPnL), this);
@@ -91,6 +99,9 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
     QString sentence = spoken.join(QLatin1Char(' ')) + QStringLiteral(", ") + pnl->accessibleName();
     if (m_position.closedAt) {
         sentence += QStringLiteral(", ") + closedTime;
+    }
+    if (!runLabel.isEmpty()) {
+        sentence += QStringLiteral(", ") + runLabel;
     }
     setAccessibleName(sentence);
 

@@ -1,5 +1,6 @@
 // One closed virtual trade of the studio's trade log. A one-line summary
-// (contract kind, symbol, strike, realised P&L, closing time) opens into the
+// (contract kind, symbol, strike, its run when the log keeps several, realised
+// P&L, closing time) opens into the
 // trade's details: prices, size, side, cost, return and times, and a button
 // that copies a plain-text summary to the clipboard. The row's context menu
 // copies the same text.
@@ -29,6 +30,9 @@ public:
     static constexpr int copiedMilliseconds = 1500;
 
     explicit ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* parent = nullptr);
+    // With the run the trade belongs to ("Run 2") beside its P&L, when the
+    // log keeps several runs' trades.
+    ClosedTradeRow(LiveSimKit::VirtualPosition position, const QString& runLabel, QWidget* parent = nullptr);
 
     const LiveSimKit::VirtualPosition& position() const { return m_position; }
     bool isExpanded() const;

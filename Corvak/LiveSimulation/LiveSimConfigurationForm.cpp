@@ -687,11 +687,20 @@ void LiveSimConfigurationForm::refreshPresets() {
     const QSignalBlocker blocker(m_presetPicker);
     m_presetPicker->clear();
     for (const auto& preset : presets) {
-        m_presetPicker->addItem(QString::fromStdString(preset.name), QString::fromStdString(preset.id.toString()));
+        // A preset whose stored configuration a search's combination
+        // replaced is not named as if it ran as stored.
+        m_presetPicker->addItem(
+            QString::fromStdString(LiveSimStudioKit::presetShownName(preset, m_studio->appliedConfiguration())),
+            QString::fromStdString(preset.id.toString()));
     }
     const auto* shown = LiveSimStudioKit::shownPreset(presets, selected);
     m_presetPicker->setCurrentIndex(shown ? static_cast<int>(shown - presets.data()) : -1);
-    const auto description = LiveSimStudioKit::selectedPresetDescription(presets, selected);
+    auto description = LiveSimStudioKit::selectedPresetDescription(presets, selected);
+    const auto applied =
+        shown ? LiveSimStudioKit::appliedConfigurationText(*shown, m_studio->appliedConfiguration()) : std::nullopt;
+    if (applied) {
+        description = std::string_view(*applied);
+    }
     m_presetDescription->setVisible(description.has_value());
     m_presetDescription->setText(description ? QString::fromUtf8(description->data(), static_cast<qsizetype>(description->size()))
                                              : QString());

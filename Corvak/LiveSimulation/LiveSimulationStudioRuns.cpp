@@ -7,9 +7,11 @@
 
 #include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
-#include "LiveSimKit/engine/runtime/EventLoopTurn.h"
+#include "LiveSimKit/engine/runtime/SearchStacks.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
 #include "LiveSimStudioKit/RecordedSessionOpening.h"
+#include "signals/engines/MeanReversionSignalEngine.h"
+#include "signals/engines/V10BreakoutAcceptanceEngine.h"
 #include "signals/text/FixedText.h"
 
 #include <algorithm>
@@ -464,46 +466,44 @@ std::shared_ptr<LiveSimKit::MarketDataSource> LiveSimulationStudioViewModel::mak
         std::make_shared<LiveSimKit::InstantReplayClock>(), std::move(config));
 }
 
-// The market every combination of one search replays: the first combination
-// fetches and builds it, and the others share the immutable snapshots, so a
-// search does not fetch the candles and build their snapshots once per
-// combination. A combination whose request or snapshot settings differed
-// would prepare its own (a combination sets only risk and signal settings).
-struct LiveSimulationStudioViewModel::OptimizerMarket {
-    std::optional<LiveSimKit::MarketReplayRequest> request;
-    SignalKit::StrategyConfig config;
-    std::shared_ptr<const LiveSimKit::HistoricalMarketDataSource::Replay> replay;
-};
-
-QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> LiveSimulationStudioViewModel::makeOptimizerSource(
-    LiveSimulationStudioDependencies::CandleProviderFactory providers, std::shared_ptr<OptimizerMarket> market,
-    LiveSimKit::MarketReplayRequest request, SignalKit::StrategyConfig config) {
-    // Every combination starts from the event loop: with candles that come at
-    // once a whole search would otherwise run inside the call that started
-    // it, and Stop, the screen and the recorder's hand-over would wait for
-    // its end.
-    auto turn = LiveSimKit::yieldToEventLoop();
-    co_await turn;
-    using Replay = LiveSimKit::HistoricalMarketDataSource::Replay;
-    const bool prepared = market->replay && market->request == request &&
-                          LiveSimStudioKit::AppSnapshotBuilder::buildsAlike(market->config, config);
-    if (!prepared) {
-        const auto provider = providers();
-        const LiveSimStudioKit::AppSnapshotBuilder builder;
-        auto preparing = LiveSimKit::HistoricalMarketDataSource::prepare(*provider, builder, request, config);
-        auto replay = co_await preparing;
-        if (!replay) {
-            // A failed fetch leaves this combination's replay empty, as a
-            // source over the provider would; the next combination tries again.
-            co_return std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
-                std::make_shared<const Replay>(), std::make_shared<LiveSimKit::InstantReplayClock>());
-        }
-        market->request = request;
-        market->config = config;
-        market->replay = std::make_shared<const Replay>(std::move(*replay));
+// A search fetches the range's bars once here, then runs on every core: each
+// worker builds its own replay of those bars and its own simulation service
+// (LiveSimKit::makeParallelSearch), and the progress is handed on as it
+// comes. A Stop before the bars have come ends the search without a run.
+QCoro::Task<> LiveSimulationStudioViewModel::runSearch(
+    QPointer<LiveSimulationStudioViewModel> self, std::shared_ptr<LiveSimKit::HistoricalDataProvider> provider,
+    SearchRequest search, LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> out,
+    Concurrency::CancellationToken token) {
+    auto fetching = provider->fetchCandles(search.symbol, search.timeframe, search.start, search.end, false, false,
+                                           LiveSimKit::HistoricalMarketDataSource::warmupBars);
+    auto bars = co_await fetching;
+    if (!self || token.isCancelled() || self->m_optimizationCancelled) {
+        out->finish();
+        co_return;
     }
-    co_return std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
-        market->replay, std::make_shared<LiveSimKit::InstantReplayClock>());
+    if (!bars) {
+        self->setStatus(SimulationStatusMessage::failure("Could not load the candles to optimize over: " +
+                                                         bars.error().description()));
+        out->finish();
+        co_return;
+    }
+    auto market = std::make_shared<LiveSimKit::SearchMarket>();
+    market->bars = std::move(*bars);
+    market->builder = std::make_shared<const LiveSimStudioKit::AppSnapshotBuilder>();
+    market->buildsAlike = &LiveSimStudioKit::AppSnapshotBuilder::buildsAlike;
+    market->sessionClose = self->sessionClose();
+    // The contracts are priced as the studio's own runs price them.
+    market->optionChains = self->m_deps.optionChainProvider;
+    market->chainsHome = self.data();
+    self->m_optimizer = LiveSimKit::makeParallelSearch(std::move(market), std::move(search.engines),
+                                                       std::move(search.base), LiveSimKit::searchWorkers(),
+                                                       std::move(search.settings), &self->clock(), self->m_ids);
+    auto progress = self->m_optimizer->optimize(search.symbol, search.timeframe, search.start, search.end,
+                                                std::move(search.grid), search.rule);
+    while (auto value = co_await progress->next(token)) {
+        out->push(std::move(*value));
+    }
+    out->finish();
 }
 
 LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioViewModel::runParameterOptimization(
@@ -550,17 +550,30 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
     base.risk = LiveSimStudioKit::makeRiskSettings(base.risk, m_inputs);
     m_optimizationBase = base;
     m_optimizationSwept = LiveSimStudioKit::sweptParameters(grid);
-    auto providers = m_deps.historicalDataProvider;
-    auto market = std::make_shared<OptimizerMarket>();
-    LiveSimKit::DataSourceFactory factory = [providers, market](LiveSimKit::MarketReplayRequest request,
-                                                                SignalKit::StrategyConfig config) {
-        return makeOptimizerSource(providers, market, std::move(request), std::move(config));
+    SearchRequest search;
+    search.symbol = m_inputs.selectedSymbol;
+    search.timeframe = m_inputs.timeframe;
+    search.start = range->start;
+    search.end = range->end;
+    search.grid = std::move(grid);
+    search.rule = scoringRule;
+    search.base = std::move(base);
+    search.settings = {LiveSimStudioKit::studioExecutionModel(), m_inputs.maxTrades};
+    // Each worker its own engines, as the studio's own service has them.
+    search.engines = [given = m_deps.signalEngines, ids = m_ids] {
+        if (!given.empty()) {
+            return given;
+        }
+        return LiveSimKit::LiveSimService::Engines{std::make_shared<SignalKit::V10BreakoutAcceptanceEngine>(ids),
+                                                   std::make_shared<SignalKit::MeanReversionSignalEngine>(ids)};
     };
-    m_optimizer = std::make_unique<LiveSimKit::ParameterOptimizer>(m_liveSimService, std::move(factory),
-                                                                   std::move(base), &clock(), m_ids);
-    m_optimizer->setRunSettings({LiveSimStudioKit::studioExecutionModel(), m_inputs.maxTrades});
-    m_optimizationStream = m_optimizer->optimize(m_inputs.selectedSymbol, m_inputs.timeframe, range->start,
-                                                 range->end, std::move(grid), scoringRule);
+    m_optimizer.reset();
+    m_optimizationCancelled = false;
+    m_optimizationStream = LiveSimKit::makeSimStream<LiveSimKit::OptimizationProgress>();
+    m_optimizationTask.start([self = QPointer(this), provider = m_deps.historicalDataProvider(), search = std::move(search),
+                              out = m_optimizationStream](Concurrency::CancellationToken token) mutable {
+        return runSearch(self, std::move(provider), std::move(search), std::move(out), std::move(token));
+    });
     return m_optimizationStream;
 }
 
@@ -569,6 +582,7 @@ bool LiveSimulationStudioViewModel::isOptimizing() const {
 }
 
 void LiveSimulationStudioViewModel::cancelParameterOptimization() {
+    m_optimizationCancelled = true;
     if (m_optimizer) {
         m_optimizer->cancel();
     }
@@ -587,9 +601,14 @@ void LiveSimulationStudioViewModel::applyOptimalConfig(const LiveSimKit::Optimiz
             m_inputs.selectedPresetIDs = only;
             emit inputsChanged();
         }
-        m_appliedConfiguration = LiveSimStudioKit::AppliedConfiguration{id, result.combination.apply(m_optimizationBase)};
+        m_appliedConfiguration = LiveSimStudioKit::AppliedConfiguration{
+            id, result.combination.apply(m_optimizationBase),
+            LiveSimStudioKit::combinationText(result.combination, m_optimizationSwept)};
+        emit inputsChanged();
     }
+    // Saves the preferences, the applied configuration with them.
     setRiskPerTrade(result.combination.riskPerTrade * 100.0);
+    persistPreferences();
     setStatus(SimulationStatusMessage::success(
         "Applied optimal config: " + LiveSimStudioKit::combinationText(result.combination, m_optimizationSwept)));
 }

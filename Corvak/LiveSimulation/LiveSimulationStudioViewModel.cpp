@@ -293,7 +293,13 @@ void LiveSimulationStudioViewModel::persistPreferences() {
     if (m_isRestoringPersistedPreferences || !m_preferencesRead || !m_deps.preferences) {
         return;
     }
-    const auto record = LiveSimStudioKit::PersistedPreferences::from(m_inputs, m_availablePresets);
+    auto record = LiveSimStudioKit::PersistedPreferences::from(m_inputs, m_availablePresets);
+    if (m_appliedConfiguration) {
+        const auto* preset = LiveSimStudioKit::findPreset(m_availablePresets, m_appliedConfiguration->presetID);
+        record.appliedConfiguration = LiveSimStudioKit::PersistedAppliedConfiguration{
+            m_appliedConfiguration->presetID.toString(), preset ? preset->name : std::string(),
+            m_appliedConfiguration->settings, m_appliedConfiguration->config};
+    }
     const auto bytes = record.encode();
     if (!bytes) {
         print(QStringLiteral("[LiveSimStudio] Failed to persist preferences: ") + QString::fromStdString(bytes.error()));
@@ -312,6 +318,7 @@ void LiveSimulationStudioViewModel::restorePreferences() {
             }
             if (const auto restored = record->restore(m_inputs, m_availablePresets, clock().now())) {
                 applyRestoredInputs(*restored);
+                restoreAppliedConfiguration(record->appliedConfiguration);
             }
             break;
         }
@@ -337,6 +344,26 @@ void LiveSimulationStudioViewModel::applyRestoredInputs(const LiveSimStudioKit::
     setSelectedRecordedSessionID(restored.selectedRecordedSessionID);
     setSelectedPresetIDs(restored.selectedPresetIDs);
     m_isRestoringPersistedPreferences = false;
+}
+
+LiveSimKit::LiveSimService::SessionClose LiveSimulationStudioViewModel::sessionClose() const {
+    return [calendar = m_calendar](Clock::Instant barStart) { return calendar.marketClose(barStart); };
+}
+
+void LiveSimulationStudioViewModel::restoreAppliedConfiguration(
+    const std::optional<LiveSimStudioKit::PersistedAppliedConfiguration>& saved) {
+    // The combination comes back only for the one preset it was applied to,
+    // selected alone as it was.
+    if (!saved || m_inputs.selectedPresetIDs.size() != 1) {
+        return;
+    }
+    const auto& id = m_inputs.selectedPresetIDs.front();
+    const auto* preset = LiveSimStudioKit::findPreset(m_availablePresets, id);
+    if (!preset || (id.toString() != saved->presetIDString && preset->name != saved->presetName)) {
+        return;
+    }
+    m_appliedConfiguration = LiveSimStudioKit::AppliedConfiguration{id, saved->config, saved->settings};
+    emit inputsChanged();
 }
 
 // Set-up.
@@ -387,6 +414,8 @@ void LiveSimulationStudioViewModel::initializeServices() {
         &clock(), m_deps.optionChainProvider, m_ids);
     m_replayService = std::move(module.replay);
     m_liveSimService = std::move(module.liveSimService);
+    // Positions close with their session, early closes included.
+    m_liveSimService->setSessionClose(sessionClose());
 
     setStep(QStringLiteral("Loading recorded sessions..."));
     tl::expected<std::shared_ptr<OptionsDataKit::SQLiteDatabase>, std::string> database =

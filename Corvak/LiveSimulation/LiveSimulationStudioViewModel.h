@@ -59,6 +59,7 @@
 #include "LiveSimStudioKit/StudioEventState.h"
 #include "LiveSimStudioKit/StudioInputs.h"
 #include "LiveSimStudioKit/OptimizationSheetRules.h"
+#include "LiveSimStudioKit/StudioPreferences.h"
 #include "LiveSimStudioKit/StudioRunPlan.h"
 #include "options-data/CaptureSession.h"
 #include "options-data/CaptureSessionStore.h"
@@ -391,6 +392,9 @@ private:
     // timeframe and effective range.
     bool storedCandlesCover(const HistoricalRunContext& context) const;
     void restorePreferences();
+    // The exchange's session close, early closes included, for every run.
+    LiveSimKit::LiveSimService::SessionClose sessionClose() const;
+    void restoreAppliedConfiguration(const std::optional<LiveSimStudioKit::PersistedAppliedConfiguration>& saved);
     void applyRestoredInputs(const LiveSimStudioKit::StudioInputs& restored);
     void applyPresetDefaults();
 
@@ -418,10 +422,21 @@ private:
     static QCoro::Task<> runHistorical(QPointer<LiveSimulationStudioViewModel> self, std::uint64_t runID,
                                        Clock::Instant start, Clock::Instant end, SignalKit::StrategyConfig config,
                                        LiveSimKit::LiveSimSession session, Concurrency::CancellationToken token);
-    struct OptimizerMarket;
-    static QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> makeOptimizerSource(
-        LiveSimulationStudioDependencies::CandleProviderFactory providers, std::shared_ptr<OptimizerMarket> market,
-        LiveSimKit::MarketReplayRequest request, SignalKit::StrategyConfig config);
+    struct SearchRequest {
+        std::string symbol;
+        SignalKit::Timeframe timeframe = SignalKit::Timeframe::m1;
+        Clock::Instant start{};
+        Clock::Instant end{};
+        LiveSimKit::ParameterGrid grid;
+        LiveSimKit::ExperimentScoringRule rule = LiveSimKit::ExperimentScoringRule::profitFactor;
+        SignalKit::StrategyConfig base;
+        LiveSimKit::ParameterOptimizer::RunSettings settings;
+        std::function<LiveSimKit::LiveSimService::Engines()> engines;
+    };
+    static QCoro::Task<> runSearch(QPointer<LiveSimulationStudioViewModel> self,
+                                   std::shared_ptr<LiveSimKit::HistoricalDataProvider> provider, SearchRequest search,
+                                   LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> out,
+                                   Concurrency::CancellationToken token);
 
     LiveSimulationStudioDependencies m_deps;
     std::shared_ptr<SignalKit::UuidSource> m_ids;
@@ -484,6 +499,8 @@ private:
     bool m_runStepMode = false;
     std::unique_ptr<LiveSimKit::ParameterOptimizer> m_optimizer;
     LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> m_optimizationStream;
+    // A Stop that came before the search's bars did.
+    bool m_optimizationCancelled = false;
     // What the latest search wrote its combinations into, and for which
     // stored preset (none when it searched the default configuration).
     std::optional<SignalKit::Uuid> m_optimizedPresetID;
@@ -497,6 +514,7 @@ private:
     std::unique_ptr<PathClearanceABRunner> m_pathClearanceABRunner;
 
     // Last: cancelled first on destruction.
+    Concurrency::TaskOwner m_optimizationTask;
     Concurrency::TaskOwner m_runTask;
 };
 

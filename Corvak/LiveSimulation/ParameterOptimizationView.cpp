@@ -5,6 +5,7 @@
 #include "Corvak/LiveSimulation/StudioLabels.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
+#include "LiveSimStudioKit/TradeLogRows.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace Corvak {
 
@@ -278,8 +281,14 @@ void ParameterOptimizationView::refreshResults() {
         auto* section = formSection(tr("\u2605 Best Configuration"), QStringLiteral("optimizationBest"), m_resultsHost);
         auto* form = new QFormLayout(section);
         form->addRow(studioLabel(qs(Rules::combinationText(best.combination, m_swept)), StudioLabelStyle::value, section));
-        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate)), StudioLabelStyle::value, section));
-        form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
+        form->addRow(tr("Win Rate"), studioLabel(qs(Rules::resultWinRateText(best)), StudioLabelStyle::value, section));
+        // The P&L the account keeps, after every commission, as the run's
+        // equity reads; what it stands on beside it.
+        form->addRow(tr("P&&L after costs"), pnlLabel(best.totalPnL, section));
+        auto* grossAndCosts = studioLabel(qs(Rules::grossAndCostsText(best, CardGridViews::numberLocale())),
+                                          StudioLabelStyle::secondaryCaption, section);
+        grossAndCosts->setObjectName(QStringLiteral("optimizationBestGrossAndCosts"));
+        form->addRow(QString(), grossAndCosts);
         form->addRow(tr("Profit Factor"),
                      studioLabel(qs(Rules::resultProfitFactorText(best)), StudioLabelStyle::value, section));
         form->addRow(tr("Trades"), studioLabel(QString::number(best.totalTrades), StudioLabelStyle::value, section));
@@ -322,13 +331,19 @@ void ParameterOptimizationView::refreshResults() {
         figures->setSpacing(8);
         // The same labels and precision as the best block, so one figure
         // never reads two ways on the sheet.
-        figures->addWidget(studioLabel(tr("Win Rate %1").arg(qs(Rules::winRateText(result.winRate))),
+        figures->addWidget(studioLabel(tr("Win Rate %1").arg(qs(Rules::resultWinRateText(result))),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(studioLabel(tr("Profit Factor %1").arg(qs(Rules::resultProfitFactorText(result))),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(pnlLabel(result.totalPnL, section));
+        auto* trades = studioLabel(qs(Rules::tradeCountText(static_cast<std::size_t>(std::max<std::int64_t>(result.totalTrades, 0)))), StudioLabelStyle::secondaryCaption,
+                                   section);
+        trades->setObjectName(QStringLiteral("optimizationTrades%1").arg(rank));
+        figures->addWidget(trades);
         figures->addStretch(1);
         texts->addLayout(figures);
+        texts->addWidget(studioLabel(qs(Rules::grossAndCostsText(result, CardGridViews::numberLocale())),
+                                     StudioLabelStyle::secondaryCaption, section));
         if (const auto alike = Rules::sameOutcomeText(top[index].combinations); !alike.empty()) {
             auto* note = studioLabel(qs(alike), StudioLabelStyle::secondaryCaption, section);
             note->setObjectName(QStringLiteral("sameOutcome%1").arg(rank));
@@ -364,6 +379,12 @@ void ParameterOptimizationView::start() {
         while (auto value = co_await stream->next(token)) {
             if (token.isCancelled() || !self) {
                 co_return;
+            }
+            // Values that came while the sheet drew the last one are passed
+            // over for the newest: each covers every result before it, and a
+            // search on every core reports faster than the sheet redraws.
+            while (auto newer = stream->takeBuffered(token)) {
+                value = std::move(newer);
             }
             self->apply(*value);
         }

@@ -6,7 +6,9 @@
 // lists) and the goal, calls the start callback and reads the progress
 // stream it returns: the bar, the best result so far, then the best
 // configuration and the top five outcomes under the current goal, each row
-// saying how many combinations came out alike with it. The stop callback
+// saying how many combinations came out alike with it. Every result reads
+// after costs, as the run's equity will (its P&L before commissions and the
+// commissions beside it), with its trade count. The stop callback
 // reaches the search itself, so Stop and Cancel end the run rather than only
 // the reading; the sheet also stops a run when it goes away, since nothing
 // would read its progress any more.

@@ -106,11 +106,17 @@ void LiveSimMetricsStrip::rebuild() {
     for (const auto& entry : rows) {
         auto* group = new QWidget(m_row);
         group->setObjectName(QStringLiteral("metricsStripGroup"));
-        group->setAccessibleName(qs(entry.preset.name));
+        const auto shownName = qs(LiveSimStudioKit::presetShownName(entry.preset, m_studio->appliedConfiguration()));
+        group->setAccessibleName(shownName);
         auto* groupRow = new QHBoxLayout(group);
         groupRow->setContentsMargins(0, 0, 0, 0);
         groupRow->setSpacing(20);
-        groupRow->addWidget(studioLabel(qs(entry.preset.name), StudioLabelStyle::value, group));
+        auto* name = studioLabel(shownName, StudioLabelStyle::value, group);
+        name->setObjectName(QStringLiteral("metricsStripPreset"));
+        if (const auto applied = LiveSimStudioKit::appliedConfigurationText(entry.preset, m_studio->appliedConfiguration())) {
+            name->setToolTip(qs(*applied));
+        }
+        groupRow->addWidget(name);
         auto* divider = new QFrame(group);
         divider->setFrameShape(QFrame::VLine);
         divider->setFixedHeight(24);
@@ -182,7 +188,11 @@ void MetricsPanelView::rebuild() {
         placeholder->setObjectName(QStringLiteral("metricsPlaceholder"));
         m_column->addWidget(placeholder);
     }
-    for (const auto& row : rows) {
+    for (const auto& stored : rows) {
+        // Named as the run ran it: with a search's combination in place of
+        // its stored configuration, the preset's name says so.
+        auto row = stored;
+        row.preset.name = LiveSimStudioKit::presetShownName(stored.preset, m_studio->appliedConfiguration());
         std::vector<PeloxPatternKit::WidgetStatItem> stats;
         for (const auto& figure : LiveSimStudioKit::presetWidgetStats(row.metrics, locale)) {
             stats.push_back({figure.label, figure.value.value_or("\u2014")});
@@ -214,7 +224,8 @@ void MetricsPanelView::rebuild() {
 void MetricsPanelView::copyPortfolioMetrics(const QString& presetName) {
     const auto rows =
         LiveSimStudioKit::presetMetricsRows(m_studio->events().metricsByPreset(), m_studio->availablePresets());
-    for (const auto& row : rows) {
+    for (auto row : rows) {
+        row.preset.name = LiveSimStudioKit::presetShownName(row.preset, m_studio->appliedConfiguration());
         if (qs(row.preset.name) == presetName) {
             QGuiApplication::clipboard()->setText(qs(LiveSimStudioKit::portfolioMetricsText(
                 row, m_studio->startingCapital(), CardGridViews::numberLocale())));
@@ -242,7 +253,9 @@ void TradeLogView::rebuild() {
     auto* header = new QHBoxLayout;
     header->addWidget(studioLabel(tr("Trade Log"), StudioLabelStyle::header, this));
     header->addStretch(1);
-    auto* count = studioLabel(qs(LiveSimStudioKit::tradeCountText(closed.size())), StudioLabelStyle::header, this);
+    const auto thisRunStart = m_studio->events().thisRunStart();
+    auto* count = studioLabel(qs(LiveSimStudioKit::tradeLogCountText(closed, thisRunStart)), StudioLabelStyle::header,
+                              this);
     count->setObjectName(QStringLiteral("tradeLogCount"));
     header->addWidget(count);
     m_column->addLayout(header);
@@ -261,8 +274,8 @@ void TradeLogView::rebuild() {
         column->addStretch(1);
         m_column->addWidget(empty, 1);
     } else {
-        for (const auto& position : LiveSimStudioKit::tradeLogOrder(closed)) {
-            m_column->addWidget(new ClosedTradeRow(position, this));
+        for (auto& entry : LiveSimStudioKit::tradeLogEntries(closed, thisRunStart)) {
+            m_column->addWidget(new ClosedTradeRow(std::move(entry.position), qs(entry.runLabel), this));
         }
         m_column->addStretch(1);
     }

@@ -4,6 +4,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/StudioLabels.h"
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
+#include "LiveSimStudioKit/TradeLogRows.h"
 #include "LiveSimStudioKit/TradesSheetSummary.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
@@ -97,7 +98,10 @@ void TradesBottomSheet::rebuildSummary() {
         delete item->widget();
         delete item;
     }
-    const auto summary = LiveSimStudioKit::TradesSheetSummary::of(closed);
+    // The figures are this run's; earlier runs' trades stay listed below,
+    // each row naming its run.
+    const auto summary = LiveSimStudioKit::TradesSheetSummary::of(
+        LiveSimStudioKit::thisRunPositions(closed, m_studio->events().thisRunStart()));
     std::vector<PeloxPatternKit::WidgetStatItem> stats;
     for (const auto& [label, value] : summary.stats(CardGridViews::numberLocale())) {
         stats.push_back({label, value});

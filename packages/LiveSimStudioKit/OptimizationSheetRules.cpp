@@ -1,5 +1,6 @@
 #include "LiveSimStudioKit/OptimizationSheetRules.h"
 
+#include "LiveSimStudioKit/StudioFormatters.h"
 #include "signals/text/FixedText.h"
 
 #include <algorithm>
@@ -251,10 +252,15 @@ bool simulationReads(GridParameter parameter) {
 std::string combinationText(const LiveSimKit::ParameterCombination& combination,
                             const std::vector<GridParameter>& swept) {
     using SignalKit::fixedText;
-    std::string text = combination.summary();
     const auto sweeps = [&](GridParameter parameter) {
         return std::find(swept.begin(), swept.end(), parameter) != swept.end();
     };
+    std::string text = "Risk: " + fixedText(combination.riskPerTrade * 100, 1) + "% | RR: " +
+                       fixedText(combination.target1RR, 1) + "/" + fixedText(combination.target2RR, 1) +
+                       " | ATR: " + fixedText(combination.extensionATRMultiplier, 1) + "x";
+    if (sweeps(GridParameter::deltaMin) || sweeps(GridParameter::deltaMax)) {
+        text += " | Delta: " + fixedText(combination.deltaMin * 100, 0) + "-" + fixedText(combination.deltaMax * 100, 0);
+    }
     if (sweeps(GridParameter::holdCandlesRequired)) {
         text += " | Hold: " + std::to_string(combination.holdCandlesRequired);
     }
@@ -266,6 +272,12 @@ std::string combinationText(const LiveSimKit::ParameterCombination& combination,
     }
     if (sweeps(GridParameter::rejectionWickToBodyRatio)) {
         text += " | Wick: " + fixedText(combination.rejectionWickToBodyRatio, 1);
+    }
+    if (sweeps(GridParameter::mrTimeStopCandles)) {
+        text += " | MR time stop: " + std::to_string(combination.mrTimeStopCandles);
+    }
+    if (sweeps(GridParameter::boTimeStopCandles)) {
+        text += " | Breakout time stop: " + std::to_string(combination.boTimeStopCandles);
     }
     if (sweeps(GridParameter::dteMin) || sweeps(GridParameter::dteMax)) {
         text += " | DTE: " + std::to_string(combination.dteMin) + "-" + std::to_string(combination.dteMax);
@@ -335,7 +347,8 @@ std::string testedFooterText(std::size_t resultCount) {
 bool sameOutcome(const LiveSimKit::OptimizationResult& a, const LiveSimKit::OptimizationResult& b) {
     return a.totalTrades == b.totalTrades && a.wins == b.wins && a.losses == b.losses && a.winRate == b.winRate &&
            a.totalPnL == b.totalPnL && a.profitFactor == b.profitFactor && a.maxDrawdown == b.maxDrawdown &&
-           a.sharpeRatio == b.sharpeRatio && a.returnPercent == b.returnPercent;
+           a.sharpeRatio == b.sharpeRatio && a.returnPercent == b.returnPercent && a.grossPnL == b.grossPnL &&
+           a.costs == b.costs;
 }
 
 std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::OptimizationResult>& results,
@@ -377,6 +390,15 @@ bool noSettingChangedATrade(const std::vector<LiveSimKit::OptimizationResult>& r
 
 std::string winRateText(double fraction) {
     return SignalKit::fixedText(fraction * 100.0, 1) + "%";
+}
+
+std::string resultWinRateText(const LiveSimKit::OptimizationResult& result) {
+    return result.totalTrades == 0 ? std::string("—") : winRateText(result.winRate);
+}
+
+std::string grossAndCostsText(const LiveSimKit::OptimizationResult& result, const CardGridKit::NumberLocale& locale) {
+    return "Gross " + formatSignedCurrency(result.grossPnL, locale) + " · Costs " +
+           formatSignedCurrency(-result.costs, locale);
 }
 
 std::string resultProfitFactorText(const LiveSimKit::OptimizationResult& result) {

@@ -17,8 +17,13 @@
 // every trade of a range as it was (a size held at the contract limits, a
 // premium exit that comes before either target), so the quick depth sweeps
 // the breakout hold beside risk, first target and extension.
+//
+// Results rank and read after costs (LiveSimKit::RunScorer): a combination
+// whose trades win before commissions and lose after them ranks as the loser
+// it is.
 #pragma once
 
+#include "CardGridKit/NumberLocale.h"
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
 #include "LiveSimKit/engine/OptimizationResult.h"
 #include "LiveSimKit/engine/ParameterGrid.h"
@@ -96,9 +101,11 @@ enum class GridParameterUse { sizing, exit, breakoutEntry, meanReversionEntry, c
 GridParameterUse gridParameterUse(GridParameter parameter);
 bool simulationReads(GridParameter parameter);
 
-// A combination as the sheet names it: its summary, then every swept
-// setting the summary leaves out, so two rows that came out differently never
-// read alike: "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Delta: 45-60 | Hold: 3".
+// A combination as the sheet names it: the risk, targets and extension every
+// run reads, then every swept setting, so two rows that came out differently
+// never read alike: "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Hold: 3". A
+// setting neither swept nor read by a run (the delta range, the time stops)
+// is left out.
 std::string combinationText(const LiveSimKit::ParameterCombination& combination,
                             const std::vector<GridParameter>& swept);
 
@@ -153,6 +160,11 @@ inline constexpr const char* noSettingChangedText = "No setting in this grid cha
 // without a loss reads "∞" (and ranks above every finite factor), a run
 // without trades has none and reads "—".
 std::string winRateText(double fraction);
+// A result's win rate: "—" for a run without a closed trade (a position
+// still open at the end is none), else winRateText.
+std::string resultWinRateText(const LiveSimKit::OptimizationResult& result);
+// What the P&L after costs stands on: "Gross +$202.69 · Costs −$123.50".
+std::string grossAndCostsText(const LiveSimKit::OptimizationResult& result, const CardGridKit::NumberLocale& locale);
 std::string resultProfitFactorText(const LiveSimKit::OptimizationResult& result);
 // The running section's best score: formatScore, but the profit factor as
 // the result rows write it.

@@ -230,6 +230,7 @@ unsigned StudioEventState::resetRun(bool preserveClosedPositions) {
     if (!preserveClosedPositions) {
         closed_.clear();
     }
+    thisRunStart_ = closed_.size();
     signalCount_ = 0;
     orderCount_ = 0;
     fillCount_ = 0;
@@ -241,6 +242,8 @@ unsigned StudioEventState::appendClosedPositions(std::span<const LiveSimKit::Vir
     if (positions.empty()) {
         return 0;
     }
+    // The imported run is the one the studio now shows.
+    thisRunStart_ = closed_.size();
     closed_.insert(closed_.end(), positions.begin(), positions.end());
     return closedPositionsChanged;
 }

@@ -144,6 +144,9 @@ public:
         return positions_;
     }
     const std::vector<LiveSimKit::VirtualPosition>& closedPositions() const { return closed_; }
+    // Where this run's closed positions begin in closedPositions(): the ones
+    // before are earlier runs' kept beside them.
+    std::size_t thisRunStart() const { return thisRunStart_; }
     const SignalKit::CandleSeries& candles() const { return candles_; }
     const std::vector<ChartOverlay>& chartOverlays() const { return overlays_; }
     const std::vector<ChartAnnotation>& chartAnnotations() const { return annotations_.items(); }
@@ -178,6 +181,7 @@ private:
     std::map<SignalKit::Uuid, std::map<SignalKit::Uuid, LiveSimKit::VirtualOrder>> orders_;
     std::map<SignalKit::Uuid, std::map<SignalKit::Uuid, LiveSimKit::VirtualPosition>> positions_;
     std::vector<LiveSimKit::VirtualPosition> closed_;
+    std::size_t thisRunStart_ = 0;
     SignalKit::CandleSeries candles_;
     std::vector<ChartOverlay> overlays_;
     ChartAnnotationList annotations_;

@@ -1,14 +1,16 @@
 // The studio's saved inputs: one compact JSON record, written whenever an
 // input changes and read back once when the studio is made.
 //
-// The record has seventeen keys, written in this order: "schemaVersion"
+// The record has seventeen keys, and an eighteenth while a search's
+// combination stands in for the selected preset, written in this order: "schemaVersion"
 // (always 3), "modeRawValue", "replaySpeed", "historicalStartDate",
 // "historicalEndDate", "startingCapital", "riskPerTrade", "minContracts",
 // "maxContracts", "maxTrades" (left out without a limit), "selectedSymbol",
 // "timeframeRawValue", "selectedPresetIDStrings" (upper-case UUID texts,
 // sorted), "selectedPresetNames" (in display order), "selectedRecordedSessionID"
 // (left out without one), "tierBOptimizationDepthRawValue" and
-// "enablePathClearanceStagePatch". Dates are ISO 8601 in UTC with whole
+// "enablePathClearanceStagePatch", then "appliedConfiguration" ({"presetIDString",
+// "presetName", "settings", "config"}; left out without one). Dates are ISO 8601 in UTC with whole
 // seconds ("2026-03-02T14:30:00Z").
 //
 // Reading: a missing or null key takes the studio's first value (version 1,
@@ -27,6 +29,7 @@
 #pragma once
 
 #include "LiveSimKit/engine/StrategyPreset.h"
+#include "signals/config/StrategyConfig.h"
 #include "LiveSimStudioKit/StudioInputs.h"
 #include "platform/Coding/Field.h"
 
@@ -40,6 +43,26 @@
 #include <vector>
 
 namespace LiveSimStudioKit {
+
+// A search's combination taken over for a preset (AppliedConfiguration),
+// kept with the inputs so a relaunch runs what the studio ran before. The
+// preset is named by id and by name, since a relaunch may give the built-in
+// presets new ids.
+struct PersistedAppliedConfiguration {
+    std::string presetIDString;
+    std::string presetName;
+    std::string settings;
+    SignalKit::StrategyConfig config;
+
+    bool operator==(const PersistedAppliedConfiguration&) const = default;
+
+    using Self = PersistedAppliedConfiguration;
+    static constexpr std::string_view codingTypeName = "PersistedAppliedConfiguration";
+    static constexpr auto codingFields =
+        Coding::fields(Coding::field("presetIDString", &Self::presetIDString),
+                       Coding::field("presetName", &Self::presetName), Coding::field("settings", &Self::settings),
+                       Coding::field("config", &Self::config));
+};
 
 struct PersistedPreferences {
     static constexpr std::int64_t currentSchemaVersion = 3;
@@ -62,6 +85,7 @@ struct PersistedPreferences {
     std::optional<std::string> selectedRecordedSessionID;
     std::string tierBOptimizationDepthRawValue = "standard";
     bool enablePathClearanceStagePatch = false;
+    std::optional<PersistedAppliedConfiguration> appliedConfiguration;
 
     // The record of the current inputs.
     static PersistedPreferences from(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& presets);
@@ -93,7 +117,8 @@ struct PersistedPreferences {
         Coding::defaulted("selectedPresetNames", &Self::selectedPresetNames),
         Coding::field("selectedRecordedSessionID", &Self::selectedRecordedSessionID),
         Coding::defaulted("tierBOptimizationDepthRawValue", &Self::tierBOptimizationDepthRawValue),
-        Coding::defaulted("enablePathClearanceStagePatch", &Self::enablePathClearanceStagePatch));
+        Coding::defaulted("enablePathClearanceStagePatch", &Self::enablePathClearanceStagePatch),
+        Coding::field("appliedConfiguration", &Self::appliedConfiguration));
 };
 
 } // namespace LiveSimStudioKit

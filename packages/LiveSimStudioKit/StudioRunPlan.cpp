@@ -14,6 +14,22 @@ const LiveSimKit::StrategyPreset* findPreset(const std::vector<LiveSimKit::Strat
     return nullptr;
 }
 
+std::string presetShownName(const LiveSimKit::StrategyPreset& preset,
+                            const std::optional<AppliedConfiguration>& applied) {
+    if (applied && applied->presetID == preset.id) {
+        return preset.name + " + applied combination";
+    }
+    return preset.name;
+}
+
+std::optional<std::string> appliedConfigurationText(const LiveSimKit::StrategyPreset& preset,
+                                                    const std::optional<AppliedConfiguration>& applied) {
+    if (!applied || applied->presetID != preset.id) {
+        return std::nullopt;
+    }
+    return "Runs " + preset.name + " with the applied combination: " + applied->settings;
+}
+
 StudioRunPlan planRun(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& storePresets,
                       const std::optional<AppliedConfiguration>& applied) {
     StudioRunPlan plan;

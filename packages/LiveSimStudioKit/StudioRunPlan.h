@@ -40,13 +40,26 @@ struct StudioRunPlan {
     SignalKit::RiskConfig risk;
 };
 
-// The configuration a search ran for a preset, as the studio took it over.
+// The configuration a search ran for a preset, as the studio took it over,
+// and the settings of the combination written over the preset's own
+// ("Risk: 1.0% | RR: 1.0/2.0 | ATR: 1.0x | Hold: 1").
 struct AppliedConfiguration {
     SignalKit::Uuid presetID;
     SignalKit::StrategyConfig config;
+    std::string settings;
 
     bool operator==(const AppliedConfiguration&) const = default;
 };
+
+// How the studio names a preset: its own name, or, while a search's
+// combination stands in for its stored configuration, "V12 RECLAIM + applied
+// combination", since the run no longer runs the preset as stored.
+std::string presetShownName(const LiveSimKit::StrategyPreset& preset,
+                            const std::optional<AppliedConfiguration>& applied);
+// "Runs V12 RECLAIM with the applied combination: Risk: 1.0% | RR: 1.0/2.0 |
+// ATR: 1.0x | Hold: 1"; none unless the combination stands in for it.
+std::optional<std::string> appliedConfigurationText(const LiveSimKit::StrategyPreset& preset,
+                                                    const std::optional<AppliedConfiguration>& applied);
 
 // The stored preset with an id; none when the list lacks it.
 const LiveSimKit::StrategyPreset* findPreset(const std::vector<LiveSimKit::StrategyPreset>& presets,

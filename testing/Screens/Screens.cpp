@@ -113,7 +113,7 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
 
 } // namespace
 
-Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner) {
+Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs) {
     // The clock outlives every studio the screens make (they go with their windows).
     static Clock::ManualClock runClock(fixture.clock().now());
     auto deps = Corvak::LiveSimulationStudioDependencies::standard(fixture.app().backend()->schwab.get());
@@ -139,24 +139,26 @@ Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, 
     studio->setHistoricalStartDate(calendar.marketOpen(dayStart));
     studio->setHistoricalEndDate(calendar.marketClose(dayStart));
     studio->setReplaySpeed(60);
-    studio->start();
-    // The run ends on a condition, not after a count of clock steps: its bars
-    // come from the fake broker over loopback, and on a loaded machine a
-    // fixed count of steps can pass before the first of them arrives. The
-    // clock moves on a second each time the wait looks; a run that has not
-    // ended in real time stops the program with the bar it reached, since a
-    // picture of a half-run studio would pass for its result.
-    const bool ended = Testing::waitUntil(
-        [&] {
-            if (!studio->isRunning()) return true;
-            runClock.advance(std::chrono::seconds(1));
-            return false;
-        },
-        std::chrono::minutes(3));
-    if (!ended) {
-        qFatal("corvak-screens: the historical run of the live simulation studio did not end within three minutes "
-               "(it is at bar %d); its screens would show a run in progress",
-               static_cast<int>(studio->events().candles().candles().size()));
+    for (int run = 0; run < runs; ++run) {
+        studio->start();
+        // The run ends on a condition, not after a count of clock steps: its bars
+        // come from the fake broker over loopback, and on a loaded machine a
+        // fixed count of steps can pass before the first of them arrives. The
+        // clock moves on a second each time the wait looks; a run that has not
+        // ended in real time stops the program with the bar it reached, since a
+        // picture of a half-run studio would pass for its result.
+        const bool ended = Testing::waitUntil(
+            [&] {
+                if (!studio->isRunning()) return true;
+                runClock.advance(std::chrono::seconds(1));
+                return false;
+            },
+            std::chrono::minutes(3));
+        if (!ended) {
+            qFatal("corvak-screens: the historical run of the live simulation studio did not end within three minutes "
+                   "(it is at bar %d); its screens would show a run in progress",
+                   static_cast<int>(studio->events().candles().candles().size()));
+        }
     }
     return studio;
 }

@@ -16,6 +16,7 @@ namespace Screens {
 
 class ScreenFixture;
 
-Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner);
+// `runs` historical runs of the same day, one after the other.
+Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs = 1);
 
 } // namespace Screens

@@ -64,10 +64,29 @@ std::unique_ptr<QWidget> studioTape(ScreenFixture& fixture) {
 }
 
 // The configuration form of the studio after its run, scrolled to the top or
-// to its end, after an A/B run when `withAB` (its summary's baseline open).
-std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd, bool withAB = false) {
+// to its end, after an A/B run when `withAB` (its summary's baseline open),
+// with a search's combination taken over for its preset when `withApplied`.
+std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd, bool withAB = false,
+                                      bool withApplied = false) {
     auto owner = std::make_unique<QObject>();
     auto* studio = historicalStudio(fixture, owner.get());
+    if (withApplied) {
+        auto grid = LiveSimKit::ParameterGrid::standard();
+        grid.holdCandlesRequired = {1, 2};
+        auto stream = studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::profitFactor);
+        std::optional<LiveSimKit::OptimizationResult> best;
+        Testing::waitUntil(
+            [&] {
+                while (auto value = stream->takeBuffered()) {
+                    best = value->bestResult;
+                }
+                return stream->isClosed() && stream->bufferedCount() == 0;
+            },
+            std::chrono::seconds(60));
+        if (best) {
+            studio->applyOptimalConfig(*best);
+        }
+    }
     if (withAB) {
         studio->runPathClearanceAB();
         Testing::waitUntil([studio] { return !studio->isRunningPathClearanceAB(); }, std::chrono::seconds(60));
@@ -122,10 +141,12 @@ std::unique_ptr<QWidget> studioTrades(ScreenFixture& fixture) {
     return panel;
 }
 
-// The trades sheet over the run's closed trades: the summary, then the log.
-std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture) {
+// The trades sheet over the run's closed trades: the summary, then the log;
+// after `runs` runs the log keeps the earlier runs' trades, each row naming
+// its run, and the summary counts this run's.
+std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture, int runs = 1) {
     auto owner = std::make_unique<QObject>();
-    auto* studio = historicalStudio(fixture, owner.get());
+    auto* studio = historicalStudio(fixture, owner.get(), runs);
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
         auto* sheet = new Corvak::TradesBottomSheet(studio, parent);
         sheet->setMinimumHeight(620);
@@ -239,12 +260,16 @@ void registerStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("studio-optimization"), {1240, 900}, studioOptimization);
     screens.add(QStringLiteral("studio-tape"), {420, 720}, studioTape);
     screens.add(QStringLiteral("studio-config"), {420, 720}, [](ScreenFixture& f) { return studioConfig(f, false); });
+    screens.add(QStringLiteral("studio-config-applied"), {420, 720},
+                [](ScreenFixture& f) { return studioConfig(f, false, false, true); });
     screens.add(QStringLiteral("studio-config-tools"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, true); });
     screens.add(QStringLiteral("studio-config-ab"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, false, true); });
     screens.add(QStringLiteral("studio-trades"), {560, 560}, studioTrades);
-    screens.add(QStringLiteral("studio-trades-sheet"), {560, 660}, studioTradesSheet);
+    screens.add(QStringLiteral("studio-trades-sheet"), {560, 660}, [](ScreenFixture& f) { return studioTradesSheet(f); });
+    screens.add(QStringLiteral("studio-trades-sheet-second-run"), {560, 660},
+                [](ScreenFixture& f) { return studioTradesSheet(f, 2); });
     // Choosing Historical while a Live run goes on.
     screens.add(QStringLiteral("studio-mode-switch-question"), {460, 160}, [](ScreenFixture& f) {
         std::unique_ptr<QWidget> box(Corvak::LiveSimMacWorkspace::makeModeSwitchBox(

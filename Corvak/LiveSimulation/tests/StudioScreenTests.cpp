@@ -183,7 +183,8 @@ TEST(OptimizationSheetTest, TheFiguresReadAlikeInTheBestBlockAndTheTopRows) {
     }
     EXPECT_EQ(factors.join(QStringLiteral(" | ")).toStdString(),
               "Profit Factor ∞ | Profit Factor 1.86 | Profit Factor —");
-    EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate 0.0%");
+    // A run without a closed trade has no win rate, as it has no factor.
+    EXPECT_EQ(winRates.join(QStringLiteral(" | ")).toStdString(), "Win Rate 100.0% | Win Rate 66.7% | Win Rate —");
 }
 
 TEST(OptimizationSheetTest, TheDateRangeNamesNewYorksTradingDaysInTheUsersLanguage) {
@@ -323,13 +324,18 @@ TEST(OptimizationSheetTest, StudioStopEndsTheParameterSearch) {
     auto studio = h.studio();
     studio->setHistoricalStartDate(newYork(3, 7, 9, 30));
     studio->setHistoricalEndDate(newYork(3, 7, 16, 0));
-    auto stream =
-        studio->runParameterOptimization(LiveSimKit::ParameterGrid::quick(), LiveSimKit::ExperimentScoringRule::totalPnL);
+    // More combinations than the workers of any machine hold under way at once.
+    auto grid = LiveSimKit::ParameterGrid::standard();
+    grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
+    grid.target1RR = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75};
+    grid.target2RR = {3.0};
+    grid.extensionATRMultiplier = {0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2, 2.4, 2.6};
+    auto stream = studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL);
     Collector<OptimizationProgress> collected(stream);
     ASSERT_TRUE(Testing::waitUntil([&] { return !collected.values->empty(); }));
     studio->cancelParameterOptimization();
     ASSERT_TRUE(Testing::waitUntil([&] { return *collected.finished; }));
-    EXPECT_LT(collected.values->size(), 12u) << "the search went on after the stop";
+    EXPECT_LT(collected.values->size(), 1000u) << "the search went on after the stop";
 }
 
 TEST(StudioWorkspaceTest, ModeSwitchAndInspectorToggle) {

@@ -5,6 +5,7 @@
 #include "LiveSimulationTestSupport.h"
 
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimKit/engine/runtime/SearchStacks.h"
 #include "LiveSimStudioKit/OptimizationSheetRules.h"
 #include "LiveSimStudioKit/PresetMetricsTexts.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
@@ -19,6 +20,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 using namespace LiveSimulationTesting;
 using namespace std::chrono_literals;
@@ -638,7 +642,8 @@ TEST(StudioOptimizationTest, TheHookBeforeSetUpAndTheResultTakenOver) {
     const auto target = studio->availablePresets()[0].config.risk.target1RR;
     studio->applyOptimalConfig(result);
     EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 1.5);
-    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5% | RR: 1.5/2.0 | ATR: 1.2x | Delta: 30-50");
+    // The delta range, neither swept nor read by a run, is not named.
+    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5% | RR: 1.5/2.0 | ATR: 1.2x");
     EXPECT_EQ(statusKind(*studio), Status::Kind::success);
     // The stored presets stay as they are; without a search there is no
     // configuration to take over beyond the risk.
@@ -680,10 +685,19 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
         SCOPED_TRACE(result.combination.summary());
         ASSERT_GT(result.totalTrades, 0);
         studio->applyOptimalConfig(result);
-        // The status names the swept hold, which the summary leaves out.
-        EXPECT_EQ(studio->statusText().toStdString(),
-                  "Applied optimal config: " + result.combination.summary() + " | Hold: " +
-                      std::to_string(result.combination.holdCandlesRequired));
+        // The status names the swept hold, and not the delta range no run reads.
+        const auto settings = LiveSimStudioKit::combinationText(result.combination,
+                                                                LiveSimStudioKit::sweptParameters(grid));
+        EXPECT_EQ(settings.find("Delta"), std::string::npos);
+        EXPECT_EQ(studio->statusText().toStdString(), "Applied optimal config: " + settings);
+        EXPECT_NE(settings.find(" | Hold: " + std::to_string(result.combination.holdCandlesRequired)),
+                  std::string::npos);
+        // The preset is named with the combination that stands in for it.
+        ASSERT_TRUE(studio->appliedConfiguration());
+        EXPECT_EQ(LiveSimStudioKit::presetShownName(presets[0], studio->appliedConfiguration()),
+                  presets[0].name + " + applied combination");
+        EXPECT_EQ(*LiveSimStudioKit::appliedConfigurationText(presets[0], studio->appliedConfiguration()),
+                  "Runs " + presets[0].name + " with the applied combination: " + settings);
         EXPECT_EQ(studio->selectedPresetIDs(), (std::vector<SignalKit::Uuid>{presets[0].id}));
         EXPECT_EQ(studio->startingCapital(), 40000) << "the search's sizing stays";
         studio->setReplaySpeed(1000);
@@ -693,8 +707,29 @@ TEST(StudioOptimizationTest, AConfigurationTakenOverRunsToTheTradesAndPnLTheSear
         ASSERT_TRUE(metrics.contains(presets[0].id));
         EXPECT_EQ(metrics.at(presets[0].id).totalTrades, result.totalTrades);
         EXPECT_EQ(metrics.at(presets[0].id).wins, result.wins);
-        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).realizedPnL, result.totalPnL);
+        // The search's P&L is after costs, as the run's equity is.
+        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).equity - 40000, result.totalPnL);
+        EXPECT_DOUBLE_EQ(metrics.at(presets[0].id).totalCommissions, result.costs);
+        EXPECT_GT(result.costs, 0);
+        // Before costs, with every position closed with its session, it is the realized P&L.
+        EXPECT_EQ(metrics.at(presets[0].id).openPositions, 0);
+        EXPECT_NEAR(metrics.at(presets[0].id).realizedPnL, result.grossPnL, 1e-6);
     }
+
+    // A relaunch runs what the studio ran: the combination comes back with
+    // its preset.
+    const auto applied = studio->appliedConfiguration();
+    ASSERT_TRUE(applied);
+    studio.reset();
+    auto relaunched = h.studio();
+    ASSERT_TRUE(relaunched->appliedConfiguration());
+    // The built-in presets take new ids at a launch; the preset is the same.
+    ASSERT_EQ(relaunched->selectedPresetIDs().size(), 1u);
+    EXPECT_EQ(relaunched->appliedConfiguration()->presetID, relaunched->selectedPresetIDs().front());
+    EXPECT_EQ(relaunched->availablePresets()[0].name, presets[0].name);
+    EXPECT_EQ(relaunched->appliedConfiguration()->settings, applied->settings);
+    EXPECT_TRUE(relaunched->appliedConfiguration()->config == applied->config);
+    studio = std::move(relaunched);
 
     // Choosing presets again gives them their stored configurations back.
     studio->setSelectedPresetIDs({presets[1].id});
@@ -751,6 +786,51 @@ TEST(StudioOptimizationTest, DifferentRiskValuesSizeTheRunsDifferently) {
     EXPECT_NE(results[0].totalPnL, results[1].totalPnL);
 }
 
+// An engine that notes the threads it is asked on.
+class ThreadNotingEngine final : public SignalKit::SignalEngine {
+public:
+    ThreadNotingEngine() : SignalEngine(std::make_shared<SignalKit::SequentialUuidSource>(5000)) {}
+    SignalKit::StrategyType strategyType() const override { return inner_.strategyType(); }
+    std::optional<SignalKit::TradeSignal> evaluate(const SignalKit::MarketStateSnapshot& snapshot,
+                                                   const SignalKit::StrategyConfig& config) const override {
+        {
+            const std::lock_guard lock(mutex_);
+            threads_.insert(std::this_thread::get_id());
+        }
+        return inner_.evaluate(snapshot, config);
+    }
+    std::set<std::thread::id> threads() const {
+        const std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+private:
+    EveryNthMinuteEngine inner_;
+    mutable std::mutex mutex_;
+    mutable std::set<std::thread::id> threads_;
+};
+
+// The sheet's search runs on the workers, never on the studio's thread, and
+// with several combinations on more than one of them.
+TEST(StudioOptimizationTest, TheSearchRunsOnTheWorkersOffTheStudiosThread) {
+    if (LiveSimKit::searchWorkers() < 2) {
+        GTEST_SKIP() << "one core";
+    }
+    StudioHarness h;
+    auto engine = std::make_shared<ThreadNotingEngine>();
+    h.engines.push_back(engine);
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    auto grid = LiveSimKit::ParameterGrid::standard();
+    grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
+    grid.target1RR = {0.5, 1.0, 1.5, 2.0};
+    const auto progress = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 40u);
+    const auto threads = engine->threads();
+    EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+    EXPECT_GT(threads.size(), 1u);
+}
+
 TEST(StudioOptimizationTest, ASearchFetchesItsCandlesOnceForAllItsCombinations) {
     StudioHarness h;
     h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
@@ -768,16 +848,16 @@ TEST(StudioOptimizationTest, ASearchFetchesItsCandlesOnceForAllItsCombinations) 
         EXPECT_EQ(result.totalTrades, results[0].totalTrades) << "every combination replays the whole range";
     }
 
-    // A failed fetch leaves that combination without bars; the next one
-    // fetches again.
+    // A failed fetch ends the search with its reason: no combination runs
+    // on bars it does not have.
     h.candles->asked.clear();
     h.candles->failing = {"SPY"};
     const auto failed = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
-    ASSERT_EQ(failed.size(), 3u);
-    EXPECT_EQ(h.candles->asked.size(), 3u);
-    for (const auto& result : failed.back().allResults()) {
-        EXPECT_EQ(result.totalTrades, 0);
-    }
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(h.candles->asked.size(), 1u);
+    EXPECT_TRUE(studio->statusText().startsWith("Could not load the candles to optimize over: "))
+        << studio->statusText().toStdString();
+    EXPECT_EQ(statusKind(*studio), Status::Kind::failure);
 }
 
 TEST(StudioSharedServiceTest, TheOptimizerTheABRunAndRunsNeverShareTheService) {

@@ -19,7 +19,8 @@ bool codingDecode(const Coding::Decoder& decoder, OptimizationResult& out) {
            decoder.decode("losses", out.losses) && decode(decoder, "winRate", out.winRate) &&
            decode(decoder, "totalPnL", out.totalPnL) && decode(decoder, "profitFactor", out.profitFactor) &&
            decode(decoder, "maxDrawdown", out.maxDrawdown) && decode(decoder, "sharpeRatio", out.sharpeRatio) &&
-           decode(decoder, "returnPercent", out.returnPercent);
+           decode(decoder, "returnPercent", out.returnPercent) && decoder.decodeDefaulted("grossPnL", out.grossPnL) &&
+           decoder.decodeDefaulted("costs", out.costs);
 }
 
 bool codingEncode(Coding::Encoder& encoder, const OptimizationResult& value) {
@@ -29,7 +30,8 @@ bool codingEncode(Coding::Encoder& encoder, const OptimizationResult& value) {
            encoder.encode("losses", value.losses) && encode(encoder, "winRate", value.winRate) &&
            encode(encoder, "totalPnL", value.totalPnL) && encode(encoder, "profitFactor", value.profitFactor) &&
            encode(encoder, "maxDrawdown", value.maxDrawdown) && encode(encoder, "sharpeRatio", value.sharpeRatio) &&
-           encode(encoder, "returnPercent", value.returnPercent);
+           encode(encoder, "returnPercent", value.returnPercent) && encoder.encode("grossPnL", value.grossPnL) &&
+           encoder.encode("costs", value.costs);
 }
 
 void OptimizationResultLog::append(OptimizationResult result) {

@@ -1,13 +1,17 @@
 // What the parameter optimizer reports: the outcome of one combination's
 // run, progress after each run, and a summary for callers that keep one.
 //
-// OptimizationResult: counts and win rate from the run's last metrics, total
-// P&L its realized P&L, profit factor over the closed positions (infinite with only
-// winners, 0 with none closed), maxDrawdown the largest fall of the equity
-// curve as a fraction of its peak, an annualised Sharpe ratio of the curve's
-// step returns, and the change of equity in per cent. Equal when all eleven
-// fields are equal. JSON: the eleven keys, all required; non-finite metrics
-// follow the stored-double rule of RunResult.h.
+// OptimizationResult: counts and win rate from the run's last metrics; total
+// P&L the change of equity, after costs as the account keeps it, with the
+// P&L before commissions (grossPnL) and the commissions (costs) beside it;
+// profit factor over the closed positions' P&L after their commissions
+// (infinite with only winners, 0 with none closed), maxDrawdown the largest
+// fall of the equity curve as a fraction of its peak, an annualised Sharpe
+// ratio of the curve's step returns, and the change of equity in per cent.
+// Equal when all thirteen fields are equal. JSON: the thirteen keys, all
+// required but grossPnL and costs (0 when missing, as results saved before
+// they were kept read); non-finite metrics follow the stored-double rule of
+// RunResult.h.
 //
 // OptimizationProgress costs the same whatever the number of results so far:
 // it shares the optimizer's append-only result log and names how many of its
@@ -45,6 +49,8 @@ struct OptimizationResult {
     double maxDrawdown = 0;
     double sharpeRatio = 0;
     double returnPercent = 0;
+    double grossPnL = 0;
+    double costs = 0;
 
     // The score under a rule; maxDrawdown is negated.
     double score(ExperimentScoringRule rule) const;

@@ -9,7 +9,9 @@
 
 namespace LiveSimKit {
 
-RunScorer::RunScorer(double startingCapital) : startingCapital_(startingCapital), equityCurve_{startingCapital} {}
+RunScorer::RunScorer(double startingCapital, double commissionPerContract)
+    : startingCapital_(startingCapital), commissionPerContract_(commissionPerContract),
+      equityCurve_{startingCapital} {}
 
 void RunScorer::add(const SimEvent& event) {
     if (event.kind == SimEventKind::positionClosed && event.position) {
@@ -18,6 +20,33 @@ void RunScorer::add(const SimEvent& event) {
         equityCurve_.push_back(event.metrics->equity);
         latest_ = event.metrics;
     }
+}
+
+namespace {
+
+void addTrade(double pnl, double& profit, double& loss, double& largestWin, double& largestLoss) {
+    if (pnl > 0) {
+        profit += pnl;
+        largestWin = std::max(largestWin, pnl);
+    } else {
+        loss += pnl;
+        largestLoss = std::max(largestLoss, -pnl);
+    }
+}
+
+} // namespace
+
+double RunScorer::tradeCosts(const VirtualPosition& position) const {
+    // One fill opened the position and one closed it, each for all of its contracts.
+    return 2.0 * commissionPerContract_ * static_cast<double>(position.contracts);
+}
+
+RunScorer::Gross RunScorer::net() const {
+    Gross net;
+    for (const auto& position : closed_) {
+        addTrade(position.realizedPnL - tradeCosts(position), net.profit, net.loss, net.largestWin, net.largestLoss);
+    }
+    return net;
 }
 
 RunScorer::Gross RunScorer::gross() const {
@@ -89,11 +118,16 @@ OptimizationResult RunScorer::optimizationResult() const {
         return result;
     }
     const double equity = latest_->equity;
-    const auto g = gross();
+    const auto n = net();
     result.returnPercent = equity > 0 ? (equity - startingCapital_) / startingCapital_ * 100.0 : 0.0;
+    // The P&L the account keeps: the change of its equity, after every
+    // commission; the gross figure adds the commissions back.
+    result.totalPnL = equity - startingCapital_;
+    result.costs = latest_->totalCommissions;
+    result.grossPnL = result.totalPnL + result.costs;
     // A run that won without a loss has an unbounded factor, so it ranks
     // above every run that lost something.
-    result.profitFactor = SignalKit::profitFactor(g.profit, g.loss);
+    result.profitFactor = SignalKit::profitFactor(n.profit, n.loss);
     return result;
 }
 

@@ -9,6 +9,13 @@
 // the largest win and loss from them, the drawdown as a fraction of the
 // curve's peak, and the Sharpe ratio of its step returns (252 periods a year,
 // no risk-free rate). A run without metrics scores zero throughout.
+//
+// The optimizer's result is after costs, as the account's equity is: its
+// P&L is the change of equity (every commission paid, an open position at
+// its mark), its profit factor is over each closed trade's P&L less the
+// commissions of its opening and closing fills, and the gross P&L and the
+// costs stand beside it. A trade still open is in no closed-trade figure.
+// The runner's result keeps the realized, gross figures.
 #pragma once
 
 #include "LiveSimKit/engine/OptimizationResult.h"
@@ -22,7 +29,9 @@ namespace LiveSimKit {
 
 class RunScorer {
 public:
-    explicit RunScorer(double startingCapital);
+    // `commissionPerContract` is what each fill paid per contract, as the
+    // run's execution model charged it.
+    explicit RunScorer(double startingCapital, double commissionPerContract = 0);
 
     // The kinds of event add() looks at; it passes over all others.
     static constexpr SimEventKinds kindsRead{SimEventKind::positionClosed, SimEventKind::metricsUpdated};
@@ -46,6 +55,9 @@ private:
         double largestLoss = 0; // a positive amount
     };
     Gross gross() const;
+    // Over each closed trade's P&L after the commissions of its two fills.
+    Gross net() const;
+    double tradeCosts(const VirtualPosition& position) const;
     // Sets the figures both kinds of result take alike; false, leaving the
     // result as it is, without metrics.
     template<typename Result>
@@ -54,6 +66,7 @@ private:
     double sharpeRatio() const;
 
     double startingCapital_;
+    double commissionPerContract_;
     std::optional<SimMetrics> latest_;
     std::vector<double> equityCurve_;
     std::vector<VirtualPosition> closed_;

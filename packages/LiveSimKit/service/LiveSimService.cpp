@@ -68,6 +68,7 @@ SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_pt
     run->optionChainProvider = optionChainProvider_;
     run->time = time_;
     run->ids = ids_;
+    run->sessionClose = sessionClose_ ? sessionClose_ : SessionClose(&LiveSimService::newYorkClose);
     run->session = std::move(session);
     run->observer = std::move(observer);
     run->observed = observed;
@@ -377,10 +378,10 @@ void LiveSimService::Run::finishSession() {
         return;
     }
     ended = true;
+    // A position still open when the bars run out (they ended within a
+    // session, or the run was stopped) stays open at its last mark: it has no
+    // exit, so it is no closed trade and counts in no closed-trade figure.
     const Clock::Instant endTime = sessionEndTime(session, lastSnapshotTimestamp, time->now());
-    if (session.mode != LiveSimMode::forward) {
-        closeOutSession(endTime);
-    }
 
     std::vector<std::pair<std::string, Uuid>> ids;
     for (const auto& [id, portfolio] : portfolios) {
@@ -408,37 +409,6 @@ void LiveSimService::Run::finishSession() {
         recorder->flush();
     }
     detachStream();
-}
-
-void LiveSimService::Run::closeOutSession(Clock::Instant endTime) {
-    const std::string symbol = fallbackSymbol();
-    for (const auto& presetID : presetOrder) {
-        auto positions = openPositions.find(presetID);
-        if (positions == openPositions.end()) {
-            continue;
-        }
-        // Taken out first: the events below may reach a reader that looks at
-        // the session again.
-        auto closing = std::move(positions->second);
-        positions->second.clear();
-        auto portfolio = portfolios.find(presetID);
-        for (auto& [positionID, position] : closing) {
-            const double price = position.lastPrice > 0 ? position.lastPrice : position.entryPrice;
-            auto closed = closedPosition(std::move(position), price, endTime);
-            if (portfolio != portfolios.end()) {
-                updatePortfolio(portfolio->second, closed, false, price, executionModel.commissionPerContract);
-                portfolio->second.closedPositions.push_back(closed);
-            }
-            SimEvent event;
-            event.kind = SimEventKind::positionClosed;
-            event.timestamp = endTime;
-            event.symbol = closed.symbol.empty() ? symbol : closed.symbol;
-            event.sessionID = closed.sessionID;
-            event.message = presetMessage(presetID) + " - Session end closeout";
-            event.position = std::move(closed);
-            publish(std::move(event));
-        }
-    }
 }
 
 } // namespace LiveSimKit

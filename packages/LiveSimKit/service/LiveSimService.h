@@ -18,9 +18,9 @@
 //   order on a quoted or estimated contract and fill on the preset's broker),
 //   and the preset's metrics.
 // - The end (the snapshots ran out, stop(), a newer session, or the reader
-//   let go of the stream): what is still open is closed at its last price,
-//   except in forward sessions; each preset's final metrics follow in order of
-//   its id text; the session is saved finished or stopped and the recorder
+//   let go of the stream): what is still open stays open at its last mark
+//   (no exit, so no closed trade); each preset's final metrics follow in
+//   order of its id text; the session is saved finished or stopped and the recorder
 //   flushed; the stream finishes and the service rests stopped.
 //
 // Trade direction: a long signal buys calls and a short signal buys puts;
@@ -142,6 +142,17 @@ public:
     std::chrono::milliseconds processingSlice() const { return processingSlice_; }
     void setProcessingSlice(std::chrono::milliseconds slice) { processingSlice_ = slice; }
 
+    // When the regular session of a bar's day closes, given the bar's start.
+    // Both strategies trade the session: a position still open on the
+    // session's last bar closes at that bar's close (reason
+    // "session_close"), and no entry is taken on it, since its fill would
+    // be held overnight. Without a rule of its own the service takes 16:00
+    // New York time (a caller that knows the exchange's early closes gives
+    // its calendar's). For the sessions started after it.
+    using SessionClose = std::function<Clock::Instant(Clock::Instant barStart)>;
+    void setSessionClose(SessionClose rule) { sessionClose_ = std::move(rule); }
+    static Clock::Instant newYorkClose(Clock::Instant barStart);
+
     // The rules of a session, free of state so they can be checked on their
     // own; the running session applies exactly these.
 
@@ -205,8 +216,17 @@ public:
     // Exits on the underlying: whether the last candle reached the position's
     // stop or its nearest target, and the level taken when it did (the close
     // when neither, the last price without a candle).
+    // A bar that opens beyond the stop (a gap) fills at its open, not at the
+    // stop it never traded at (reason "gap_past_stop"), and one that opens
+    // beyond the target at its open too.
     static bool shouldExitPosition(const VirtualPosition& position, const SignalKit::MarketStateSnapshot& snapshot);
     static double exitPrice(const VirtualPosition& position, const SignalKit::MarketStateSnapshot& snapshot);
+    // "gap_past_stop" for a stop hit across a gap, else "underlying_exit".
+    static std::string underlyingExitReason(const VirtualPosition& position,
+                                            const SignalKit::MarketStateSnapshot& snapshot);
+    // Whether the snapshot's bar is the last of its regular session: it
+    // starts before the close and ends at or after it.
+    static bool isSessionLastBar(const SignalKit::MarketStateSnapshot& snapshot, const SessionClose& close);
 
     // Accounts: the cash and commission of opening or closing a position, the
     // position closed at a price, and a preset's figures (which refresh the
@@ -242,6 +262,7 @@ private:
     std::shared_ptr<SignalKit::UuidSource> ids_;
     LiveSimStatus status_ = LiveSimStatus::idle;
     std::chrono::milliseconds processingSlice_ = defaultProcessingSlice;
+    SessionClose sessionClose_;
     std::shared_ptr<Run> current_;
     Concurrency::TaskOwner task_; // last: cancelled first on destruction
 };

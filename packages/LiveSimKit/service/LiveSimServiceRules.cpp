@@ -297,13 +297,46 @@ double LiveSimService::exitPrice(const VirtualPosition& position, const SignalKi
     }
     const auto& candle = snapshot.candleSeries[snapshot.candleSeries.size() - 1];
     const bool rising = gainsWhenUnderlyingRises(position);
+    // A level the bar opened beyond was never traded at: the fill is the open.
+    const auto beyond = [&](double level, bool below) { return below ? candle.open < level : candle.open > level; };
     if (stopTouched(position, candle, rising)) {
-        return *position.stopPrice;
+        return beyond(*position.stopPrice, rising) ? candle.open : *position.stopPrice;
     }
     if (const auto target = targetTouched(position, candle, rising)) {
-        return *target;
+        return beyond(*target, !rising) ? candle.open : *target;
     }
     return candle.close;
+}
+
+std::string LiveSimService::underlyingExitReason(const VirtualPosition& position,
+                                                 const SignalKit::MarketStateSnapshot& snapshot) {
+    if (!snapshot.candleSeries.empty() && position.stopPrice) {
+        const auto& candle = snapshot.candleSeries[snapshot.candleSeries.size() - 1];
+        const bool rising = gainsWhenUnderlyingRises(position);
+        if (stopTouched(position, candle, rising) &&
+            (rising ? candle.open < *position.stopPrice : candle.open > *position.stopPrice)) {
+            return "gap_past_stop";
+        }
+    }
+    return "underlying_exit";
+}
+
+Clock::Instant LiveSimService::newYorkClose(Clock::Instant barStart) {
+    static const auto zone = SignalKit::MarketTimeZone::newYork();
+    const auto local = zone.toLocal(barStart);
+    const auto day = std::chrono::floor<std::chrono::days>(local);
+    return zone.toInstant(day + std::chrono::hours(16));
+}
+
+bool LiveSimService::isSessionLastBar(const SignalKit::MarketStateSnapshot& snapshot, const SessionClose& close) {
+    if (!close) {
+        return false;
+    }
+    const auto latest = snapshot.candleSeries.latest();
+    const Clock::Instant start = latest ? latest->timestamp : snapshot.timestamp;
+    const Clock::Instant end = start + std::chrono::minutes(SignalKit::barMinutes(snapshot.timeframe));
+    const Clock::Instant sessionClose = close(start);
+    return start < sessionClose && end >= sessionClose;
 }
 
 void LiveSimService::updatePortfolio(SimPortfolio& portfolio, const VirtualPosition& position, bool opening,

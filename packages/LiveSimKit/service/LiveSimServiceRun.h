@@ -31,6 +31,7 @@ struct LiveSimService::Run {
     std::shared_ptr<OptionChainProvider> optionChainProvider;
     const Clock::TimeSource* time = nullptr;
     std::shared_ptr<SignalKit::UuidSource> ids;
+    SessionClose sessionClose;
 
     // Lifecycle. The stream is held weakly: when its reader lets go of it the
     // service hears of it and stops the session.
@@ -105,7 +106,6 @@ struct LiveSimService::Run {
 
     // The end: runs once, whatever ended the session.
     void finishSession();
-    void closeOutSession(Clock::Instant endTime);
 };
 
 } // namespace LiveSimKit

@@ -57,6 +57,7 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
     // preset's open positions while it runs, and a pass over a copy would
     // copy every position twice a bar.
     auto& open = positions->second;
+    const bool sessionEnds = isSessionLastBar(snapshot, sessionClose);
     for (auto entry = open.begin(); entry != open.end();) {
         const Uuid positionID = entry->first;
         auto marked = broker->second->markToMarket(entry->second, snapshot);
@@ -73,11 +74,20 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
             }
             exits = decision.has_value() || hit;
             price = marked.lastPrice;
-            reason = decision ? std::string(decision->reason()) : std::string("underlying_exit");
+            reason = decision ? std::string(decision->reason()) : underlyingExitReason(marked, snapshot);
         } else {
             exits = hit;
             price = exits ? exitPrice(marked, snapshot) : marked.lastPrice;
-            reason = "underlying_exit";
+            reason = exits ? underlyingExitReason(marked, snapshot) : std::string("underlying_exit");
+        }
+        // An intraday position is not held overnight: the session's last bar
+        // closes it at its close (its mark), unless a stop or target already did.
+        if (!exits && sessionEnds) {
+            exits = true;
+            price = marked.isOption() || snapshot.candleSeries.empty()
+                        ? marked.lastPrice
+                        : snapshot.candleSeries[snapshot.candleSeries.size() - 1].close;
+            reason = "session_close";
         }
 
         if (!exits) {
@@ -140,6 +150,12 @@ QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const S
             publishAnnotation(*signal, *gate.annotation);
         }
         if (gate.blocked) {
+            continue;
+        }
+        // A fill on the session's last bar would be held into the next
+        // session, so the signal is noted and left.
+        if (isSessionLastBar(snapshot, sessionClose)) {
+            publishAnnotation(*signal, "Entry skipped: the session's last bar; the position would be held overnight");
             continue;
         }
         // Only a signal that places an order is looked up again (for its

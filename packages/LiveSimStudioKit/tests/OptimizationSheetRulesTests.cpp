@@ -135,7 +135,9 @@ TEST(OptimizationSheetRules, ACombinationNamesEverySweptSettingItsSummaryLeavesO
     combination.rejectionWickToBodyRatio = 1.5;
     combination.dteMin = 1;
     combination.dteMax = 21;
-    const std::string summary = "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x | Delta: 45-60";
+    // The delta range is neither read by a run nor swept by any depth, so
+    // no row names it.
+    const std::string summary = "Risk: 0.5% | RR: 1.0/2.0 | ATR: 0.8x";
     struct Case {
         OptimizationGridType type;
         std::string text;
@@ -150,6 +152,29 @@ TEST(OptimizationSheetRules, ACombinationNamesEverySweptSettingItsSummaryLeavesO
     for (const auto& c : cases) {
         EXPECT_EQ(combinationText(combination, sweptParameters(gridOf(c.type, {}))), c.text) << gridTypeTitle(c.type);
     }
+    // A grid that does sweep an unread setting names it, so its rows differ.
+    auto grid = LiveSimKit::ParameterGrid::standard();
+    grid.deltaMin = {0.3, 0.45};
+    grid.mrTimeStopCandles = {4, 6};
+    EXPECT_EQ(combinationText(combination, sweptParameters(grid)), summary + " | Delta: 45-60 | MR time stop: 0");
+}
+
+TEST(OptimizationSheetRules, ResultsReadAfterCostsWithWhatTheyStandOn) {
+    LiveSimKit::OptimizationResult result;
+    result.totalPnL = -44.31;
+    result.grossPnL = 79.19;
+    result.costs = 123.5;
+    EXPECT_EQ(grossAndCostsText(result, CardGridKit::NumberLocale::english()), "Gross +$79.19 · Costs -$123.50");
+
+    // A run whose one position was still open at the end closed no trade:
+    // it has no win rate, not one of 0 %.
+    LiveSimKit::OptimizationResult open;
+    open.totalPnL = 20.48;
+    EXPECT_EQ(resultWinRateText(open), "—");
+    EXPECT_EQ(resultProfitFactorText(open), "—");
+    open.totalTrades = 4;
+    open.winRate = 0.75;
+    EXPECT_EQ(resultWinRateText(open), "75.0%");
 }
 
 TEST(OptimizationSheetRules, CustomEstimateCountsOnlyTheCombinationsTheSearchKeeps) {

@@ -73,6 +73,24 @@ TEST_F(PreferencesTest, ARecordRoundTripsInItsKeyOrder) {
     EXPECT_EQ(again->selectedPresetIDs, (std::vector<SignalKit::Uuid>{relaunched[1].id, relaunched[4].id}));
 }
 
+// A search's combination taken over for a preset is kept with the inputs,
+// and left out without one.
+TEST_F(PreferencesTest, AnAppliedConfigurationIsKeptWithTheInputs) {
+    const auto list = presets();
+    StudioInputs inputs = created;
+    inputs.selectedPresetIDs = {list[2].id};
+    auto record = PersistedPreferences::from(inputs, list);
+    EXPECT_EQ(record.encode()->find("appliedConfiguration"), std::string::npos);
+    auto config = list[2].config;
+    config.breakoutAcceptance.holdCandlesRequired = 1;
+    record.appliedConfiguration =
+        PersistedAppliedConfiguration{list[2].id.toString(), list[2].name, "Risk: 1.0% | RR: 1.0/2.0 | ATR: 1.0x | Hold: 1", config};
+    const auto back = PersistedPreferences::decode(*record.encode());
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->appliedConfiguration);
+    EXPECT_EQ(*back->appliedConfiguration, *record.appliedConfiguration);
+}
+
 TEST_F(PreferencesTest, AbsentLimitsAreLeftOutAndIdsAreSorted) {
     const auto list = presets();
     StudioInputs inputs = created;

@@ -1,4 +1,6 @@
 #include "LiveSimStudioKit/StudioEventState.h"
+#include "LiveSimStudioKit/TradesSheetSummary.h"
+#include "LiveSimStudioKit/TradeLogRows.h"
 #include "LiveSimStudioKit/EventTapeRows.h"
 #include "StudioFixtures.h"
 
@@ -11,7 +13,7 @@ using namespace StudioFixtures;
 using LiveSimKit::SimEvent;
 using LiveSimKit::SimEventKind;
 
-namespace {
+namespace StudioEventStateTesting {
 
 class EventStateTest : public ::testing::Test {
 protected:
@@ -70,7 +72,9 @@ protected:
     StudioEventState state{SignalKit::MarketTimeZone::newYork(), std::make_shared<SignalKit::SequentialUuidSource>()};
 };
 
-} // namespace
+} // namespace StudioEventStateTesting
+
+using StudioEventStateTesting::EventStateTest;
 
 TEST_F(EventStateTest, TheTapeKeepsTheLatestFiveHundredAndTheFirstSelectsItself) {
     std::vector<SignalKit::Uuid> ids;
@@ -274,4 +278,47 @@ TEST_F(EventStateTest, AResetClearsTheRunButKeepsClosedPositionsWhenAsked) {
     EXPECT_FALSE(gateMet(a, 1));
     state.resetRun(false);
     EXPECT_TRUE(state.closedPositions().empty());
+}
+
+// A second historical run keeps the first run's trades beside its own: each
+// row names its run, and the sheet's summary and the log's count are this
+// run's.
+TEST_F(EventStateTest, KeptTradesOfAnEarlierRunAreToldApartFromThisRunsOwn) {
+    // Closed at 10:<minute>; this run's replay the same day's earlier bars.
+    const auto close = [this](int id, int session, double pnl, int minute) {
+        auto closed = event(SimEventKind::positionClosed);
+        closed.position = position(a, id, true);
+        closed.position->sessionID.bytes[15] = static_cast<std::uint8_t>(session);
+        closed.position->closedAt = ny(2026, 3, 9, 10, minute);
+        closed.position->realizedPnL = pnl;
+        state.apply(closed, {a});
+    };
+    close(1, 1, 300, 30);
+    close(2, 1, 225.31, 40);
+    state.resetRun(true);
+    EXPECT_EQ(state.thisRunStart(), 2u);
+    EXPECT_EQ(tradeLogCountText(state.closedPositions(), state.thisRunStart()), "0 trades this run · 2 in 2 runs");
+    close(3, 2, 100, 10);
+    close(4, 2, -20.81, 35);
+
+    const auto& closed = state.closedPositions();
+    const auto thisRun = TradesSheetSummary::of(thisRunPositions(closed, state.thisRunStart()));
+    EXPECT_EQ(thisRun.trades, 2u);
+    EXPECT_NEAR(thisRun.totalPnL, 79.19, 1e-9);
+    EXPECT_EQ(tradeLogCountText(closed, state.thisRunStart()), "2 trades this run · 4 in 2 runs");
+    std::vector<std::string> labels;
+    for (const auto& entry : tradeLogEntries(closed, state.thisRunStart())) {
+        labels.push_back(entry.runLabel + (entry.isThisRun ? "*" : ""));
+    }
+    // This run's rows lead, each run's newest first.
+    EXPECT_EQ(labels, (std::vector<std::string>{"This run*", "This run*", "Run 1", "Run 1"}));
+    const auto entries = tradeLogEntries(closed, state.thisRunStart());
+    EXPECT_NEAR(entries[0].position.realizedPnL, -20.81, 1e-9);
+    EXPECT_NEAR(entries[2].position.realizedPnL, 225.31, 1e-9);
+
+    // A fresh run without kept trades labels none.
+    state.resetRun(false);
+    close(5, 3, 10, 5);
+    EXPECT_EQ(tradeLogEntries(state.closedPositions(), state.thisRunStart()).front().runLabel, "");
+    EXPECT_EQ(tradeLogCountText(state.closedPositions(), state.thisRunStart()), "1 trade");
 }

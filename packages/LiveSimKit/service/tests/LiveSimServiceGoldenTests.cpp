@@ -176,8 +176,8 @@ TEST_F(GoldenDay, HistoricalSessionOnAFakeSource) {
                        {K::positionUpdated, a},
                        {K::metricsUpdated, a},
                        {K::metricsUpdated, b},
-                       // The end: close-out, then metrics by id text.
-                       {K::positionClosed, a + " - Session end closeout"},
+                       // The end: metrics by id text; the call the bars end
+                       // on stays open.
                        {K::metricsUpdated, b},
                        {K::metricsUpdated, a},
                    },
@@ -239,18 +239,18 @@ TEST_F(GoldenDay, HistoricalSessionOnAFakeSource) {
     EXPECT_EQ(events[28].order->contracts, 1);
     EXPECT_NEAR(events[28].order->stopPrice.value_or(0), 48.7, tolerance);
 
-    // The end: the call closes at its last mark, stamped with the last bar;
-    // the final metrics carry the same stamp and the session's symbol.
-    const auto& closeout = events[39];
-    EXPECT_EQ(closeout.timestamp, newYork(3, 7, 10, 4));
-    EXPECT_NEAR(closeout.position->lastPrice, 1.4266666666666687, tolerance);
-    EXPECT_NEAR(closeout.position->realizedPnL, 22.66666666666659, tolerance);
-    for (std::size_t i = 40; i < 42; ++i) {
+    // The end: the call the bars end on stays open at its last mark (1.4267,
+    // 22.67 up), in no closed-trade figure; the final metrics carry the last
+    // bar's stamp and the session's symbol.
+    for (std::size_t i = 39; i < 41; ++i) {
         EXPECT_EQ(events[i].timestamp, newYork(3, 7, 10, 4));
         EXPECT_EQ(events[i].symbol, "SPY");
     }
-    expectMetrics(events[40], 19894.8, 19894.8, -100, 0, 5.2, 0, 1, 0, 1);
-    expectMetrics(events[41], 20134.45294117647, 20134.45294117647, 138.3529411764705, 0, 3.9, 0, 2, 2, 0);
+    expectMetrics(events[39], 19894.8, 19894.8, -100, 0, 5.2, 0, 1, 0, 1);
+    const double callMark = 142.66666666666687;
+    const double callGain = 22.66666666666659;
+    expectMetrics(events[40], 20135.10294117647, 20135.10294117647 - callMark, 138.3529411764705 - callGain, callGain,
+                  3.25, 1, 1, 1, 0);
 
     // Recorded whole, and saved finished at the last bar's time.
     EXPECT_EQ(store->eventCount(), events.size());

@@ -574,6 +574,86 @@ TEST(LiveSimServiceRules, ExitTestsWatchTheUnderlyingInTheTradesDirection) {
     }
 }
 
+// A bar that opens beyond a level never traded at it: the exit is the open,
+// and a stop crossed so reads as the gap's, not as the stop's.
+TEST(LiveSimServiceRules, AnExitAcrossAGapFillsAtTheOpen) {
+    const auto bar = [](double open, double low, double high, double close) {
+        Bar b;
+        b.time = newYork(3, 9, 9, 30);
+        b.open = open;
+        b.high = high;
+        b.low = low;
+        b.close = close;
+        return snapshotsOf("SPY", {b}).front();
+    };
+    const auto position = [](PositionSide side, double stop, double target) {
+        VirtualPosition p;
+        p.side = side;
+        p.stopPrice = stop;
+        p.targets = {target};
+        return p;
+    };
+    using S = PositionSide;
+    struct Case {
+        const char* name;
+        VirtualPosition position;
+        SignalKit::MarketStateSnapshot snapshot;
+        double price;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"long: opens below the stop", position(S::long_, 99, 103), bar(97.8, 97.5, 98.6, 98.2), 97.8,
+         "gap_past_stop"},
+        {"long: trades through the stop", position(S::long_, 99, 103), bar(99.4, 98.7, 99.6, 99.0), 99,
+         "underlying_exit"},
+        {"long: opens above the target", position(S::long_, 99, 103), bar(104, 103.5, 104.5, 104.2), 104,
+         "underlying_exit"},
+        {"short: opens above the stop", position(S::short_, 105, 97), bar(106, 105.5, 106.5, 106.2), 106,
+         "gap_past_stop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(LiveSimService::shouldExitPosition(c.position, c.snapshot));
+        EXPECT_EQ(LiveSimService::exitPrice(c.position, c.snapshot), c.price);
+        EXPECT_EQ(LiveSimService::underlyingExitReason(c.position, c.snapshot), c.reason);
+    }
+}
+
+// The session's last bar is the one that ends at its close, early closes
+// as the caller's rule gives them.
+TEST(LiveSimServiceRules, TheSessionsLastBarEndsAtItsClose) {
+    const auto at = [](int hour, int minute, SignalKit::Timeframe timeframe) {
+        Bar b;
+        b.time = newYork(3, 9, hour, minute);
+        b.open = b.high = b.low = b.close = 100;
+        auto snapshot = snapshotsOf("SPY", {b}).front();
+        snapshot.timeframe = timeframe;
+        return snapshot;
+    };
+    const LiveSimService::SessionClose regular = &LiveSimService::newYorkClose;
+    const LiveSimService::SessionClose early = [](Clock::Instant) { return newYork(3, 9, 13, 0); };
+    using T = SignalKit::Timeframe;
+    struct Case {
+        const char* name;
+        SignalKit::MarketStateSnapshot snapshot;
+        const LiveSimService::SessionClose* close;
+        bool last;
+    };
+    const std::vector<Case> cases = {
+        {"15:59 one-minute bar", at(15, 59, T::m1), &regular, true},
+        {"15:58 one-minute bar", at(15, 58, T::m1), &regular, false},
+        {"15:55 five-minute bar", at(15, 55, T::m5), &regular, true},
+        {"15:50 five-minute bar", at(15, 50, T::m5), &regular, false},
+        {"an after-hours bar", at(16, 0, T::m1), &regular, false},
+        {"12:59 on an early close", at(12, 59, T::m1), &early, true},
+        {"15:59 on an early close", at(15, 59, T::m1), &early, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LiveSimService::isSessionLastBar(c.snapshot, *c.close), c.last);
+    }
+}
+
 // ---- Accounts ------------------------------------------------------------
 
 TEST(LiveSimServiceRules, OpeningAndClosingBookTheNotionalAndTheCommission) {

@@ -102,17 +102,17 @@ TEST_F(LiveSimServiceSession, ANewSessionEndsTheRunningOneAndNumbersItsOwnEvents
     TestSupport::Collector<SimEvent> secondReader(
         simulation->start(second, std::make_shared<ListSource>(day({50.0, 50.1}))));
 
-    // The first stream ended after what it had; its closing events (the
-    // close-out and the final metrics) went on, numbered, to the recorder.
+    // The first stream ended after what it had; its closing event (the final
+    // metrics, its position still open) went on, numbered, to the recorder.
     EXPECT_TRUE(*firstReader.finished);
     EXPECT_EQ(firstReader.values->size(), delivered);
     const auto firstRecorded = recorded(first.id);
-    ASSERT_EQ(firstRecorded.size(), delivered + 2);
+    ASSERT_EQ(firstRecorded.size(), delivered + 1);
     for (std::size_t i = 0; i < firstRecorded.size(); ++i) {
         EXPECT_EQ(firstRecorded[i].seq, static_cast<std::int64_t>(i + 1));
     }
-    EXPECT_EQ(firstRecorded[delivered].message, SimEvent::presetMessage(presetA.id) + " - Session end closeout");
     EXPECT_EQ(firstRecorded.back().kind, SimEventKind::metricsUpdated);
+    EXPECT_EQ(firstRecorded.back().metrics->openPositions, 1);
     EXPECT_EQ(store->session(first.id)->status, LiveSimStatus::stopped);
     EXPECT_EQ(store->session(first.id)->endedAt, newYork(3, 7, 10, 2));
     EXPECT_TRUE(firstSource->stopped);
@@ -638,48 +638,55 @@ TEST_F(LiveSimServiceSession, PremiumRulesCloseOptionPositionsAndNameTheirReason
     EXPECT_EQ(closed[0].message, SimEvent::presetMessage(presetA.id) + " [max_hold]");
 }
 
-// A broker whose marks read 0, as a quote feed without a price would give.
-class ZeroMarkBroker final : public SimBroker {
-public:
-    explicit ZeroMarkBroker(SimExecutionModel model) : inner_(model) {}
-    tl::expected<VirtualFill, SimBrokerError> fill(const VirtualOrder& order,
-                                                   const SignalKit::MarketStateSnapshot& snapshot) const override {
-        return inner_.fill(order, snapshot);
+// An intraday position is not held overnight: the session's last bar closes
+// it with its own reason, a signal on that bar takes no entry, and the next
+// morning finds nothing open.
+TEST_F(LiveSimServiceSession, APositionClosesWithItsSessionAndTheLastBarTakesNoEntry) {
+    std::vector<Bar> bars;
+    for (const int minute : {57, 58, 59}) {
+        Bar b = minuteBar(0, 50.0);
+        b.time = newYork(3, 9, 15, minute);
+        bars.push_back(b);
     }
-    VirtualPosition markToMarket(const VirtualPosition& position,
-                                 const SignalKit::MarketStateSnapshot&) const override {
-        auto marked = position;
-        marked.lastPrice = 0;
-        return marked;
-    }
+    Bar morning = minuteBar(0, 50.4);
+    morning.time = newYork(3, 10, 9, 30);
+    bars.push_back(morning);
+    engine->script[newYork(3, 9, 15, 57)] = longBreakout();
+    engine->script[newYork(3, 9, 15, 59)] = longBreakout();
+    auto simulation = service();
+    const auto events = TestSupport::drain(simulation->start(session(LiveSimMode::historical, {presetA.id}),
+                                                             std::make_shared<ListSource>(snapshotsOf("SPY", bars))));
+    const auto closed = ofKind(events, SimEventKind::positionClosed);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].timestamp, newYork(3, 9, 15, 59));
+    EXPECT_EQ(closed[0].message, SimEvent::presetMessage(presetA.id) + " [session_close]");
+    EXPECT_EQ(ofKind(events, SimEventKind::positionOpened).size(), 1u);
+    const auto notes = ofKind(events, SimEventKind::annotation);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_NE(notes.back().message->find("session's last bar"), std::string::npos);
+    EXPECT_EQ(events.back().metrics->openPositions, 0);
+    EXPECT_EQ(events.back().metrics->closedPositions, 1);
+}
 
-private:
-    DefaultSimBroker inner_;
-};
-
-TEST_F(LiveSimServiceSession, TheCloseOutTakesTheLastPriceOrTheEntryWhenThereIsNone) {
+// A position the bars end on (they stop within the session) is not closed:
+// it stays open at its last mark, and no closed-trade figure counts it, a
+// win least of all.
+TEST_F(LiveSimServiceSession, APositionStillOpenWhenTheBarsEndStaysOpenAndCountsInNoClosedFigure) {
     engine->script[newYork(3, 7, 10, 0)] = longBreakout();
-    for (const bool zeroMarks : {false, true}) {
-        SCOPED_TRACE(zeroMarks);
-        brokers = zeroMarks ? LiveSimService::BrokerFactory([](const SimExecutionModel& model) {
-            return std::make_shared<ZeroMarkBroker>(model);
-        })
-                            : LiveSimService::BrokerFactory();
+    for (const auto mode : {LiveSimMode::recorded, LiveSimMode::historical}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         auto simulation = service();
-        auto run = session(LiveSimMode::recorded, {presetA.id});
-        run.symbols.clear();
-        const auto events =
-            TestSupport::drain(simulation->start(run, std::make_shared<ListSource>(day({50.0, 50.5}))));
-        const auto closed = ofKind(events, SimEventKind::positionClosed);
-        ASSERT_EQ(closed.size(), 1u);
-        EXPECT_EQ(closed[0].message, SimEvent::presetMessage(presetA.id) + " - Session end closeout");
-        EXPECT_EQ(closed[0].symbol, "SPY"); // the position's own
-        EXPECT_EQ(closed[0].timestamp, newYork(3, 7, 10, 1));
-        const double exit = zeroMarks ? 1.0 : 1.0 + (0.5 + 2 * 1.5 / 49) * 0.5;
-        EXPECT_NEAR(closed[0].position->lastPrice, exit, 1e-12);
-        EXPECT_NEAR(closed[0].position->realizedPnL, (exit - 1.0) * 200, 1e-9);
-        EXPECT_EQ(events.back().symbol, "SIM");
-        EXPECT_EQ(events.back().metrics->wins, zeroMarks ? 0 : 1);
+        const auto events = TestSupport::drain(
+            simulation->start(session(mode, {presetA.id}), std::make_shared<ListSource>(day({50.0, 50.5}))));
+        EXPECT_TRUE(ofKind(events, SimEventKind::positionClosed).empty());
+        const auto& metrics = *events.back().metrics;
+        EXPECT_EQ(metrics.openPositions, 1);
+        EXPECT_EQ(metrics.closedPositions, 0);
+        EXPECT_EQ(metrics.totalTrades, 0);
+        EXPECT_EQ(metrics.wins, 0);
+        EXPECT_EQ(metrics.winRate, 0);
+        EXPECT_EQ(metrics.realizedPnL, 0);
+        EXPECT_GT(metrics.unrealizedPnL, 0);
     }
 }
 

@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(LiveSimServiceTest, HistoricalRunIsNumberedRecordedAndClosedAtTheEnd) {
+TEST_F(LiveSimServiceTest, HistoricalRunIsNumberedRecordedAndEndsWithItsLastPositionOpen) {
     const auto run = session();
     const auto events = drain(service->start(run, source()));
     ASSERT_FALSE(events.empty());
@@ -92,16 +92,23 @@ TEST_F(LiveSimServiceTest, HistoricalRunIsNumberedRecordedAndClosedAtTheEnd) {
     }
     EXPECT_EQ(events.front().kind, SimEventKind::snapshot);
     EXPECT_EQ(ofKind(events, SimEventKind::snapshot).size(), 30u);
-    EXPECT_FALSE(ofKind(events, SimEventKind::positionClosed).empty());
-    EXPECT_EQ(ofKind(events, SimEventKind::positionOpened).size(), ofKind(events, SimEventKind::positionClosed).size());
+    const auto closed = ofKind(events, SimEventKind::positionClosed).size();
+    const auto opened = ofKind(events, SimEventKind::positionOpened).size();
+    EXPECT_GT(closed, 0u);
+    EXPECT_GE(opened, closed);
 
     const auto lastBar = newYork(3, 3, 10, 29);
     const auto& final = events.back();
     ASSERT_EQ(final.kind, SimEventKind::metricsUpdated);
     EXPECT_EQ(final.timestamp, lastBar);
     EXPECT_EQ(final.message, SimEvent::presetMessage(stored.id));
-    EXPECT_EQ(final.metrics->openPositions, 0);
-    EXPECT_EQ(final.metrics->equity, final.metrics->cash);
+    // The bars end within the session: what is still open stays open, and
+    // only the closed positions are trades.
+    EXPECT_EQ(final.metrics->openPositions, static_cast<std::int64_t>(opened - closed));
+    EXPECT_EQ(final.metrics->totalTrades, static_cast<std::int64_t>(closed));
+    if (opened == closed) {
+        EXPECT_EQ(final.metrics->equity, final.metrics->cash);
+    }
     EXPECT_GT(final.metrics->totalCommissions, 0);
 
     const auto saved = store->session(run.id);

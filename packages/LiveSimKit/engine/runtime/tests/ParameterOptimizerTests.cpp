@@ -5,6 +5,7 @@
 
 #include "LiveSimKit/engine/ConfigHasher.h"
 #include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
+#include "LiveSimKit/engine/runtime/SearchStacks.h"
 #include "LiveSimKit/store/InMemorySessionStore.h"
 #include "platform/Clock/ManualClock.h"
 
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace LiveSimKit {
 namespace {
@@ -198,6 +200,39 @@ TEST_F(ParameterOptimizerTest, ParallelSearchGivesTheSerialResults) {
         const std::lock_guard lock(*guard);
         EXPECT_EQ(stacks->size(), static_cast<std::size_t>(workers));
     }
+}
+
+// The search over bars fetched once, each worker building its own service
+// and replay of them, gives the results of a serial search over a provider
+// of the same bars, on several threads: it runs what the studio's search
+// runs, on every core.
+TEST_F(ParameterOptimizerTest, ASearchOverFetchedBarsOnEveryWorkerGivesTheSerialResults) {
+    auto grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {2, 3};
+    const auto serialValues = drain(run(*serial(), grid));
+    ASSERT_EQ(serialValues.size(), 24u);
+
+    auto market = std::make_shared<SearchMarket>();
+    market->bars = fixtureBars();
+    market->builder = std::make_shared<const TestSnapshotBuilder>();
+    auto threads = std::make_shared<std::set<std::thread::id>>();
+    auto guard = std::make_shared<std::mutex>();
+    const EnginesFactory engines = [threads, guard] {
+        {
+            const std::lock_guard lock(*guard);
+            threads->insert(std::this_thread::get_id());
+        }
+        return LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()};
+    };
+    auto search = makeParallelSearch(market, engines, base, 3, {}, &time,
+                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto values = drain(run(*search, grid));
+    ASSERT_EQ(values.size(), serialValues.size());
+    EXPECT_EQ(values.back().allResults(), serialValues.back().allResults());
+    EXPECT_EQ(values.back().bestResult, serialValues.back().bestResult);
+    const std::lock_guard lock(*guard);
+    EXPECT_EQ(threads->size(), 3u) << "one stack on each worker's own thread";
+    EXPECT_EQ(threads->count(std::this_thread::get_id()), 0u);
 }
 
 } // namespace

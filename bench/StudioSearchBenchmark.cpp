@@ -1,0 +1,146 @@
+// The optimization sheet's own search, as the studio starts it: the
+// Standard depth over ten sessions of one-minute bars through the studio's
+// snapshot builder, signal engines and fill model, on one worker per core
+// (LiveSimKit::makeParallelSearch), beside the same search run on one thread
+// over one simulation service, as the sheet ran it before.
+//
+// Prints both wall times, the speed-up, the share of the cores' combined
+// speed the parallel search reaches (one core's speed taken from the
+// single-thread run; target 75 %), the CPU time of each run against its wall
+// time (how many cores the search kept busy, which other load on the machine
+// moves less than the speed-up), and a digest of every result's figures of
+// each run: the two must be identical.
+#include "support/CpuTime.h"
+#include "support/LiveSimFixture.h"
+
+#include "LiveSimKit/engine/runtime/SearchStacks.h"
+#include "LiveSimStudioKit/AppSnapshotBuilder.h"
+#include "LiveSimStudioKit/MarketCalendar.h"
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
+#include "LiveSimStudioKit/StudioRunPlan.h"
+#include "platform/Clock/ManualClock.h"
+#include "signals/engines/MeanReversionSignalEngine.h"
+#include "signals/engines/V10BreakoutAcceptanceEngine.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace LiveSimKit;
+
+constexpr double targetShare = 0.75;
+
+const Clock::ManualClock& runClock() {
+    static const Clock::ManualClock value(Clock::fromEpochMilliseconds(1'704'153'600'000));
+    return value;
+}
+
+// A fingerprint of every figure of every result (FNV-1a over the bits).
+std::uint64_t digest(const std::vector<OptimizationResult>& results) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    for (const auto& result : results) {
+        mix(result.id.bytes.data(), result.id.bytes.size());
+        for (const std::int64_t count : {result.totalTrades, result.wins, result.losses}) {
+            mix(&count, sizeof count);
+        }
+        for (const double figure : {result.winRate, result.totalPnL, result.grossPnL, result.costs,
+                                    result.profitFactor, result.maxDrawdown, result.sharpeRatio, result.returnPercent,
+                                    result.combination.riskPerTrade, result.combination.target1RR,
+                                    result.combination.extensionATRMultiplier}) {
+            mix(&figure, sizeof figure);
+        }
+    }
+    return hash;
+}
+
+struct Outcome {
+    double seconds = 0;
+    double cpuSeconds = 0;
+    std::vector<OptimizationResult> results;
+};
+
+Outcome search(ParameterOptimizer& optimizer, const BenchSupport::LiveSimMarket& market,
+               const ParameterGrid& grid) {
+    const auto began = std::chrono::steady_clock::now();
+    const double cpuAtStart = BenchSupport::processCpuSeconds();
+    auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last, grid,
+                                     ExperimentScoringRule::profitFactor);
+    auto last = [](SimStream<OptimizationProgress> s) -> QCoro::Task<std::vector<OptimizationResult>> {
+        std::vector<OptimizationResult> results;
+        while (auto value = co_await s->next()) {
+            results = value->allResults();
+        }
+        co_return results;
+    };
+    auto task = last(stream);
+    Outcome outcome;
+    outcome.results = Concurrency::waitFor(std::move(task), std::chrono::hours(2)).value_or(
+        std::vector<OptimizationResult>{});
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    outcome.cpuSeconds = BenchSupport::processCpuSeconds() - cpuAtStart;
+    return outcome;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const auto market = BenchSupport::makeLiveSimMarket(10);
+    const auto candles = market.market->candles.candles();
+    auto searched = std::make_shared<SearchMarket>();
+    searched->bars.assign(candles.begin(), candles.end());
+    searched->builder = std::make_shared<const LiveSimStudioKit::AppSnapshotBuilder>();
+    searched->buildsAlike = &LiveSimStudioKit::AppSnapshotBuilder::buildsAlike;
+    searched->sessionClose = [calendar = LiveSimStudioKit::MarketCalendar()](Clock::Instant barStart) {
+        return calendar.marketClose(barStart);
+    };
+    const EnginesFactory engines = [] {
+        return LiveSimService::Engines{std::make_shared<SignalKit::V10BreakoutAcceptanceEngine>(),
+                                       std::make_shared<SignalKit::MeanReversionSignalEngine>()};
+    };
+    const auto grid = LiveSimStudioKit::gridOf(LiveSimStudioKit::OptimizationGridType::standard, {});
+    const ParameterOptimizer::RunSettings settings{LiveSimStudioKit::studioExecutionModel(), std::nullopt};
+    const auto base = SignalKit::StrategyConfig::defaultMVP();
+    const int cores = searchWorkers();
+
+    // One thread: one stack, on this thread.
+    const auto stack = searchStacks(searched, engines, &runClock())();
+    ParameterOptimizer serial(stack.service, stack.dataSourceFactory, base, &runClock(),
+                              std::make_shared<SignalKit::SequentialUuidSource>(1));
+    serial.setRunSettings(settings);
+    const auto one = search(serial, market, grid);
+
+    // The sheet's search on every core.
+    auto parallel = makeParallelSearch(searched, engines, base, cores, settings, &runClock(),
+                                       std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto all = search(*parallel, market, grid);
+
+    const auto combinations = LiveSimStudioKit::runCount(grid);
+    std::printf("Standard depth, %lld combinations over %zu bars\n", static_cast<long long>(combinations),
+                searched->bars.size());
+    std::printf("one thread: %.2f s (%.1f combinations/s), CPU %.2f s\n", one.seconds,
+                static_cast<double>(one.results.size()) / one.seconds, one.cpuSeconds);
+    std::printf("the sheet's search, %d workers: %.2f s (%.1f combinations/s), CPU %.2f s: %.1f cores busy\n", cores,
+                all.seconds, static_cast<double>(all.results.size()) / all.seconds, all.cpuSeconds,
+                all.cpuSeconds / all.seconds);
+    const double speedUp = one.seconds / all.seconds;
+    const double share = speedUp / cores;
+    std::printf("speed-up %.2fx on %d cores: %.0f%% of the cores (target %.0f%%: %s)\n", speedUp, cores, 100 * share,
+                100 * targetShare, share >= targetShare ? "met" : "NOT MET");
+    std::printf("results digest, one thread: %016llx\n", static_cast<unsigned long long>(digest(one.results)));
+    std::printf("results digest, %d workers: %016llx\n", cores, static_cast<unsigned long long>(digest(all.results)));
+    const bool identical = one.results.size() == static_cast<std::size_t>(combinations) && one.results == all.results;
+    std::printf("results identical: %s\n", identical ? "yes" : "NO");
+    return identical ? 0 : 1;
+}
