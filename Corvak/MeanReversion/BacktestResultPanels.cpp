@@ -118,7 +118,8 @@ BacktestResultPanels::BacktestResultPanels(QWidget* parent) : QWidget(parent) {
     costs->addWidget(m_costs);
     auto* note = new ThemedText(QStringLiteral("Win rate and every trade figure are before commission; returns, "
                                                "equity, risk and months come from the equity curve, after it. "
-                                               "Slippage is in every fill price."),
+                                               "Slippage is in every fill price. The Sharpe, Sortino and "
+                                               "Calmar ratios take no risk-free rate."),
                                 FontRole::caption, ColorRole::secondaryText, this);
     note->setObjectName(QStringLiteral("costsNote"));
     costs->addWidget(note);
