@@ -137,7 +137,7 @@ void PriceActionViewModel::refreshLiveData() {
                      engines = enginesFor(self->m_strategySelection), config = self->m_strategyConfig,
                      candles = signalCandles(*answer)](Concurrency::CancellationToken) mutable {
             LiveResult result;
-            result.lastSession = lastSessionRange(candles);
+            result.lastSession = Corvak::lastSessionRange(candles);
             auto snapshots = builder.buildSnapshot(symbol, config.execution.timeframe, std::move(candles), config);
             result.tradeSignals = Corvak::evaluateSignals(snapshots, engines, config);
             if (!snapshots.empty()) {

@@ -213,6 +213,14 @@ TEST_F(PriceActionTexts, TheCardShowsTheStopAtThePriceTheSignalPlacedIt) {
     signal.stopModel = StopModel::vwapInvalidation();
     signal.stopPrice = 1234.5;
     EXPECT_EQ(signalStopText(signal), "1,234.50 (VWAP)");
+    // A signal stored before stops had a price shows the model alone.
+    signal.stopPrice.reset();
+    EXPECT_EQ(signalStopText(signal), "VWAP");
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    signal.stopModel = StopModel::atrBased(1.5);
+    signal.stopPrice = 494.1;
+    EXPECT_EQ(signalStopText(signal), "494,10 (ATR × 1,50)");
 }
 
 // The stop's rule and how far from the entry it put the stop, in ATRs: a
@@ -243,14 +251,6 @@ TEST_F(PriceActionTexts, TheStopSaysHowFarFromTheEntryItsRulePutIt) {
         EXPECT_EQ(signalStats(signal)[1].first, "Stop (" + c.rule + ")");
         EXPECT_EQ(signalRowContent(signal).lines[2].second, "494.10 (" + c.rule + ")");
     }
-    // A signal stored before stops had a price shows the model alone.
-    signal.stopPrice.reset();
-    EXPECT_EQ(signalStopText(signal), "VWAP");
-
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    signal.stopModel = StopModel::atrBased(1.5);
-    signal.stopPrice = 494.1;
-    EXPECT_EQ(signalStopText(signal), "494,10 (ATR × 1,50)");
 }
 
 TEST_F(PriceActionTexts, ARunSaysOnHowManyTradesTheCashCappedTheSize) {
@@ -315,8 +315,8 @@ TEST_F(PriceActionTexts, SnapshotLinesAndVolumes) {
     snapshot.timestamp = summer;
     snapshot.sessionState = SignalKit::SessionState::regular;
     EXPECT_EQ(snapshotContextText(snapshot, summer + 1min), "SPY · 15m · Regular session");
-    EXPECT_EQ(snapshotContextText(snapshot, summer + 24h * 4), "SPY · 15m · Market closed")
-        << "a Saturday";
+    EXPECT_EQ(snapshotContextText(snapshot, summer + 24h * 4), "SPY · 15m · Market closed · Jul 15")
+        << "a Saturday: the bars are of Tuesday's session";
     struct Case {
         double now, average;
         const char* text;
