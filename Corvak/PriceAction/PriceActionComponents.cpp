@@ -148,7 +148,10 @@ QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& latest, Clock::
                                                     QStringLiteral("Confidence"),
                                                     sideText(signal->side),
                                                     signalDetailText(*signal) + QLatin1Char('\n') +
-                                                        signalTimeText(signal->timestamp, now),
+                                                        signalTimeText(signal->timestamp, now) +
+                                                        (signalStopLineText(*signal).isEmpty()
+                                                             ? QString()
+                                                             : QStringLiteral(" · ") + signalStopLineText(*signal)),
                                                     std::move(stats),
                                                     std::nullopt, true, brick, nullptr);
     }

@@ -1,5 +1,6 @@
 #include "Corvak/PriceAction/PriceActionExitTexts.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Coding/Enumeration.h"
 #include "signals/signal/SignalEnumerations.h"
 
@@ -34,7 +35,7 @@ QString points(double value) {
 }
 
 QString percent(double fraction) {
-    return QLocale().toString(fraction * 100, 'f', 1) + QStringLiteral(" %");
+    return PeloxDesignSystem::DisplayFormat::percent(fraction, QLocale(), 1);
 }
 
 QString tradesText(std::int64_t value) {
@@ -201,7 +202,7 @@ QStringList idleSettingsTexts(const BacktestKit::BacktestRun& run) {
                        + QStringLiteral(" per trade never set a size: the cash capped ")
                        + (all == 1 ? QStringLiteral("the one trade") : QStringLiteral("all ") + tradesText(all));
         if (!first) {
-            text += all == 1 || QLocale().toString(least * 100, 'f', 1) == QLocale().toString(most * 100, 'f', 1)
+            text += all == 1 || percent(least) == percent(most)
                         ? QStringLiteral(", which risked ") + percent(most) + QStringLiteral(" of equity")
                         : QStringLiteral(", which risked ") + percent(least) + QStringLiteral(" to ") + percent(most)
                               + QStringLiteral(" of equity");

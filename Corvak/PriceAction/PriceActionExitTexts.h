@@ -39,9 +39,9 @@ QString closedTradesText(std::int64_t closed, std::int64_t open);
 // setting that never acted, and why, measured on the run's trades: "Target 1
 // at 0.8 R was 1.9 points away on average; the 7 bars before the time stop
 // reached it in none of 5 trades." Also, whatever the exits, when the cash
-// capped every trade's size, that the risk budget never set one: "Risk 5 % per
-// trade never set a size: the cash capped all 5 trades, which risked 0.3 % to
-// 0.6 % of equity." Empty when nothing applies.
+// capped every trade's size, that the risk budget never set one: "Risk 5.0% per
+// trade never set a size: the cash capped all 5 trades, which risked 0.3% to
+// 0.6% of equity." Empty when nothing applies.
 QStringList idleSettingsTexts(const BacktestKit::BacktestRun& run);
 
 // The counts as a saved run keeps them: "stopHit=1;timeStop=3", raw reason

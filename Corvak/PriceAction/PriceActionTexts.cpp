@@ -85,10 +85,17 @@ QString stopModelText(const SignalKit::StopModel& model) {
     return {};
 }
 
+namespace {
+
+bool isStopMeasured(const SignalKit::TradeSignal& signal) {
+    return signal.stopDistanceATR && std::isfinite(*signal.stopDistanceATR) && signal.stopAnchor &&
+           !signal.stopAnchor->empty();
+}
+
+} // namespace
+
 QString stopRuleText(const SignalKit::TradeSignal& signal) {
-    const bool measured = signal.stopDistanceATR && std::isfinite(*signal.stopDistanceATR) && signal.stopAnchor &&
-                          !signal.stopAnchor->empty();
-    if (!measured) {
+    if (!isStopMeasured(signal)) {
         return stopModelText(signal.stopModel);
     }
     const QString distance =
@@ -98,6 +105,10 @@ QString stopRuleText(const SignalKit::TradeSignal& signal) {
     }
     return localeNumberText(signal.stopModel.multiplier) + QStringLiteral(" ATR beyond ")
            + QString::fromStdString(*signal.stopAnchor) + QStringLiteral(" · ") + distance;
+}
+
+QString signalStopLineText(const SignalKit::TradeSignal& signal) {
+    return isStopMeasured(signal) ? QStringLiteral("Stop ") + stopRuleText(signal) : QString();
 }
 
 QString signalStopText(const SignalKit::TradeSignal& signal) {
@@ -167,9 +178,13 @@ std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSigna
     // its price as the figure and its model beside the caption, as in "Stop
     // (ATR × 1.50)" over "494.10", so that neither is cut.
     const bool priced = signal.stopPrice && std::isfinite(*signal.stopPrice);
+    // A measured stop's rule and distance are too long for the caption: the
+    // card gives them a line of their own (signalStopLineText).
+    const QString caption =
+        isStopMeasured(signal) ? QStringLiteral("Stop") : QStringLiteral("Stop (") + stopRuleText(signal) + QLatin1Char(')');
     std::vector<std::pair<QString, QString>> stats{
         {QStringLiteral("Entry"), entryModelText(signal.entryModel)},
-        priced ? std::pair{QStringLiteral("Stop (") + stopRuleText(signal) + QLatin1Char(')'),
+        priced ? std::pair{caption,
                            formatNumberTwoDecimals(*signal.stopPrice)}
                : std::pair{QStringLiteral("Stop"), stopModelText(signal.stopModel)}};
     if (signal.targets.empty()) {

@@ -45,6 +45,9 @@ QString stopModelText(const SignalKit::StopModel& model);
 // close) that put it, when the signal says: "1.5 ATR beyond VWAP · 5.7 ATR
 // from entry", "1.5 ATR from entry"; else the model, "ATR × 1.50".
 QString stopRuleText(const SignalKit::TradeSignal& signal);
+// The card's line for a stop whose signal measured it: "Stop 1.5 ATR beyond
+// VWAP · 5.7 ATR from entry"; empty otherwise (the caption carries the model).
+QString signalStopLineText(const SignalKit::TradeSignal& signal);
 // A signal's stop as its card shows it: the price the signal placed it at and
 // how it placed it, "494.10 (1.5 ATR beyond VWAP · 5.7 ATR from entry)" or
 // "494.10 (ATR × 1.50)"; only the rule for a signal without a stop price.
@@ -81,7 +84,8 @@ bool isRegularSessionOpen(Clock::Instant now);
 // breakout · PDH at 496.75 · Dec 28".
 QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
-// A priced stop is ("Stop (ATR × 1.50)", "494.10"), else ("Stop", "ATR × 1.50").
+// A priced stop is ("Stop (ATR × 1.50)", "494.10"), or ("Stop", "494.10") when
+// its rule and distance stand on their own line, else ("Stop", "ATR × 1.50").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
 
 // The VWAP tile's detail: "SPY · 5m · Regular session", the session of the

@@ -58,7 +58,7 @@ TEST_F(ExitTexts, WhenOneExitTakesEveryTradeTheSettingsThatNeverActedSaySo) {
                            "of 5 trades.";
     const QString stop = "The stop was 2.30 points from the fill on average; within 7 bars no trade went more than "
                          "0.80 points against it.";
-    const QString risk = "Risk 5.0 % per trade never set a size: the cash capped all 5 trades, which risked 0.5 % of "
+    const QString risk = "Risk 5.0% per trade never set a size: the cash capped all 5 trades, which risked 0.5% of "
                          "equity.";
     struct Case {
         const char* name;
@@ -78,7 +78,7 @@ TEST_F(ExitTexts, WhenOneExitTakesEveryTradeTheSettingsThatNeverActedSaySo) {
         {"an open trade is no exit",
          withOpen,
          {target, stop,
-          "Risk 5.0 % per trade never set a size: the cash capped all 6 trades, which risked 0.5 % of equity."}},
+          "Risk 5.0% per trade never set a size: the cash capped all 6 trades, which risked 0.5% of equity."}},
         {"one stopped trade",
          {longTrade(Reason::stopHit, 0.4, 2.5, false)},
          {"Target 1 at 0.8 R was 1.90 points away on average; within 7 bars the one trade never reached it.",

@@ -248,7 +248,12 @@ TEST_F(PriceActionTexts, TheStopSaysHowFarFromTheEntryItsRulePutIt) {
         signal.stopDistanceATR = c.distance;
         signal.stopAnchor = c.anchor;
         EXPECT_EQ(stopRuleText(signal), c.rule);
-        EXPECT_EQ(signalStats(signal)[1].first, "Stop (" + c.rule + ")");
+        // The card: a measured stop's rule and distance on a line of their
+        // own, any other in the figure's caption.
+        const bool measured = c.distance.has_value();
+        EXPECT_EQ(signalStats(signal)[1], (std::pair<QString, QString>{measured ? QString("Stop") : "Stop (" + c.rule + ")",
+                                                                       "494.10"}));
+        EXPECT_EQ(signalStopLineText(signal), measured ? "Stop " + c.rule : QString());
         EXPECT_EQ(signalRowContent(signal).lines[2].second, "494.10 (" + c.rule + ")");
     }
 }
