@@ -94,21 +94,38 @@ bool isStopMeasured(const SignalKit::TradeSignal& signal) {
 
 } // namespace
 
+namespace {
+
+// "3.4 ATR from entry".
+QString stopDistanceText(const SignalKit::TradeSignal& signal) {
+    return QLocale().toString(*signal.stopDistanceATR, 'f', 1) + QStringLiteral(" ATR from entry");
+}
+
+// "1.5 ATR beyond VWAP"; empty for a stop placed from the entry itself.
+QString stopAnchorText(const SignalKit::TradeSignal& signal) {
+    if (*signal.stopAnchor == "entry" || signal.stopModel.kind != SignalKit::StopModel::Kind::atrBased) {
+        return {};
+    }
+    return localeNumberText(signal.stopModel.multiplier) + QStringLiteral(" ATR beyond ")
+           + QString::fromStdString(*signal.stopAnchor);
+}
+
+} // namespace
+
 QString stopRuleText(const SignalKit::TradeSignal& signal) {
     if (!isStopMeasured(signal)) {
         return stopModelText(signal.stopModel);
     }
-    const QString distance =
-        QLocale().toString(*signal.stopDistanceATR, 'f', 1) + QStringLiteral(" ATR from entry");
-    if (*signal.stopAnchor == "entry" || signal.stopModel.kind != SignalKit::StopModel::Kind::atrBased) {
-        return distance;
-    }
-    return localeNumberText(signal.stopModel.multiplier) + QStringLiteral(" ATR beyond ")
-           + QString::fromStdString(*signal.stopAnchor) + QStringLiteral(" · ") + distance;
+    const QString anchor = stopAnchorText(signal);
+    return anchor.isEmpty() ? stopDistanceText(signal) : anchor + QStringLiteral(" · ") + stopDistanceText(signal);
 }
 
 QString signalStopLineText(const SignalKit::TradeSignal& signal) {
-    return isStopMeasured(signal) ? QStringLiteral("Stop ") + stopRuleText(signal) : QString();
+    if (!isStopMeasured(signal)) {
+        return {};
+    }
+    const QString anchor = stopAnchorText(signal);
+    return anchor.isEmpty() ? QString() : QStringLiteral("Stop ") + anchor;
 }
 
 QString signalStopText(const SignalKit::TradeSignal& signal) {
@@ -178,10 +195,11 @@ std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSigna
     // its price as the figure and its model beside the caption, as in "Stop
     // (ATR × 1.50)" over "494.10", so that neither is cut.
     const bool priced = signal.stopPrice && std::isfinite(*signal.stopPrice);
-    // A measured stop's rule and distance are too long for the caption: the
-    // card gives them a line of their own (signalStopLineText).
-    const QString caption =
-        isStopMeasured(signal) ? QStringLiteral("Stop") : QStringLiteral("Stop (") + stopRuleText(signal) + QLatin1Char(')');
+    // A measured stop's rule and distance are too long for one caption: the
+    // caption gives the distance, the card's detail the rule
+    // (signalStopLineText).
+    const QString caption = isStopMeasured(signal) ? QStringLiteral("Stop · ") + stopDistanceText(signal)
+                                                   : QStringLiteral("Stop (") + stopRuleText(signal) + QLatin1Char(')');
     std::vector<std::pair<QString, QString>> stats{
         {QStringLiteral("Entry"), entryModelText(signal.entryModel)},
         priced ? std::pair{caption,

@@ -45,8 +45,9 @@ QString stopModelText(const SignalKit::StopModel& model);
 // close) that put it, when the signal says: "1.5 ATR beyond VWAP · 5.7 ATR
 // from entry", "1.5 ATR from entry"; else the model, "ATR × 1.50".
 QString stopRuleText(const SignalKit::TradeSignal& signal);
-// The card's line for a stop whose signal measured it: "Stop 1.5 ATR beyond
-// VWAP · 5.7 ATR from entry"; empty otherwise (the caption carries the model).
+// The card's detail for a stop whose signal measured it beyond a structure:
+// "Stop 1.5 ATR beyond VWAP"; empty otherwise (the figure's caption, "Stop ·
+// 5.7 ATR from entry", carries the distance, or the model).
 QString signalStopLineText(const SignalKit::TradeSignal& signal);
 // A signal's stop as its card shows it: the price the signal placed it at and
 // how it placed it, "494.10 (1.5 ATR beyond VWAP · 5.7 ATR from entry)" or
@@ -84,8 +85,8 @@ bool isRegularSessionOpen(Clock::Instant now);
 // breakout · PDH at 496.75 · Dec 28".
 QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
-// A priced stop is ("Stop (ATR × 1.50)", "494.10"), or ("Stop", "494.10") when
-// its rule and distance stand on their own line, else ("Stop", "ATR × 1.50").
+// A priced stop is ("Stop (ATR × 1.50)", "494.10"), or ("Stop · 5.7 ATR from
+// entry", "494.10") when its signal measured it, else ("Stop", "ATR × 1.50").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
 
 // The VWAP tile's detail: "SPY · 5m · Regular session", the session of the

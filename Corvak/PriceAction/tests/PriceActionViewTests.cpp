@@ -232,14 +232,18 @@ TEST_F(PriceActionTexts, TheStopSaysHowFarFromTheEntryItsRulePutIt) {
         StopModel model;
         std::optional<double> distance;
         std::optional<std::string> anchor;
-        QString rule;
+        QString rule;        // the signal row's
+        QString caption;     // the card's figure's
+        QString detailLine;  // the card's detail's
     };
     const Case cases[] = {
-        {StopModel::atrBased(1.5), 5.68, "VWAP", "1.5 ATR beyond VWAP · 5.7 ATR from entry"},
-        {StopModel::atrBased(1.25), 2.0, "PDH", "1.25 ATR beyond PDH · 2.0 ATR from entry"},
-        {StopModel::atrBased(0.5), 0.5, "entry", "0.5 ATR from entry"},
-        {StopModel::atrBased(1.5), std::nullopt, "VWAP", "ATR × 1.50"},
-        {StopModel::vwapInvalidation(), std::nullopt, std::nullopt, "VWAP"},
+        {StopModel::atrBased(1.5), 5.68, "VWAP", "1.5 ATR beyond VWAP · 5.7 ATR from entry",
+         "Stop · 5.7 ATR from entry", "Stop 1.5 ATR beyond VWAP"},
+        {StopModel::atrBased(1.25), 2.0, "PDH", "1.25 ATR beyond PDH · 2.0 ATR from entry",
+         "Stop · 2.0 ATR from entry", "Stop 1.25 ATR beyond PDH"},
+        {StopModel::atrBased(0.5), 0.5, "entry", "0.5 ATR from entry", "Stop · 0.5 ATR from entry", ""},
+        {StopModel::atrBased(1.5), std::nullopt, "VWAP", "ATR × 1.50", "Stop (ATR × 1.50)", ""},
+        {StopModel::vwapInvalidation(), std::nullopt, std::nullopt, "VWAP", "Stop (VWAP)", ""},
     };
     for (const auto& c : cases) {
         auto signal = signalAt(summer, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.7, 495.8);
@@ -248,12 +252,8 @@ TEST_F(PriceActionTexts, TheStopSaysHowFarFromTheEntryItsRulePutIt) {
         signal.stopDistanceATR = c.distance;
         signal.stopAnchor = c.anchor;
         EXPECT_EQ(stopRuleText(signal), c.rule);
-        // The card: a measured stop's rule and distance on a line of their
-        // own, any other in the figure's caption.
-        const bool measured = c.distance.has_value();
-        EXPECT_EQ(signalStats(signal)[1], (std::pair<QString, QString>{measured ? QString("Stop") : "Stop (" + c.rule + ")",
-                                                                       "494.10"}));
-        EXPECT_EQ(signalStopLineText(signal), measured ? "Stop " + c.rule : QString());
+        EXPECT_EQ(signalStats(signal)[1], (std::pair<QString, QString>{c.caption, "494.10"}));
+        EXPECT_EQ(signalStopLineText(signal), c.detailLine);
         EXPECT_EQ(signalRowContent(signal).lines[2].second, "494.10 (" + c.rule + ")");
     }
 }
