@@ -90,7 +90,7 @@ std::optional<ObjectStore::Container> giveStore(QWidget* view) {
     ObjectStore::Configuration configuration;
     configuration.name = "Screens";
     configuration.isStoredInMemoryOnly = true;
-    auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+    auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(), configuration);
     if (!opened) {
         return std::nullopt;
     }

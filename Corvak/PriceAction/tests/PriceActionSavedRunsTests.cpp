@@ -76,7 +76,7 @@ protected:
         ObjectStore::Configuration configuration;
         configuration.name = "PriceActionSavedRuns";
         configuration.isStoredInMemoryOnly = true;
-        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(), configuration);
         ASSERT_TRUE(opened.has_value());
         store = std::make_unique<ObjectStore::Container>(std::move(*opened));
 
