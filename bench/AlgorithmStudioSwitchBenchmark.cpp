@@ -48,7 +48,7 @@ std::string writeRunFolder(const std::string& name) {
 
 struct Studio {
     Studio() {
-        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(),
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(),
                                                    {.name = "CorvakData", .isStoredInMemoryOnly = true},
                                                    Corvak::CorvakMigrationPlan::plan());
         container = std::make_unique<ObjectStore::Container>(std::move(*opened));

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Corvak {
 
 using namespace MeanReversionDisplay;
@@ -68,8 +71,8 @@ ResultSeriesChart::ResultSeriesChart(Kind kind, QWidget* parent)
     // stacked charts would otherwise read alike.
     m_chart->setValueAxis({.format = kind == Kind::equity
                                          ? std::function<QString(double)>(&equityAxisText)
-                                         : std::function<QString(double)>([](double value) {
-                                               return drawdownAxisText(value, QLocale());
+                                         : std::function<QString(double)>([this](double value) {
+                                               return drawdownAxisText(value, m_deepest, QLocale());
                                            })});
     const auto role = kind == Kind::equity ? ColorRole::brandAccent : ColorRole::error;
     if (kind == Kind::equity) {
@@ -88,6 +91,12 @@ ResultSeriesChart::ResultSeriesChart(Kind kind, QWidget* parent)
 
 void ResultSeriesChart::setData(std::span<const MeanReversionCore::ChartDataPoint> points) {
     const auto [keys, values] = columns(points);
+    m_deepest = 0;
+    for (const double value : values) {
+        if (std::isfinite(value)) {
+            m_deepest = std::max(m_deepest, std::fabs(value));
+        }
+    }
     m_area->setData(keys, values);
     m_line->setData(keys, values);
 }
@@ -109,7 +118,8 @@ BacktestResultPanels::BacktestResultPanels(QWidget* parent) : QWidget(parent) {
     costs->addWidget(m_costs);
     auto* note = new ThemedText(QStringLiteral("Win rate and every trade figure are before commission; returns, "
                                                "equity, risk and months come from the equity curve, after it. "
-                                               "Slippage is in every fill price."),
+                                               "Slippage is in every fill price. The Sharpe, Sortino and "
+                                               "Calmar ratios take no risk-free rate."),
                                 FontRole::caption, ColorRole::secondaryText, this);
     note->setObjectName(QStringLiteral("costsNote"));
     costs->addWidget(note);

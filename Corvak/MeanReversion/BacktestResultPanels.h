@@ -61,6 +61,8 @@ private:
     ChartKit::Chart* m_chart;
     ChartKit::AreaSeries* m_area;
     ChartKit::LineSeries* m_line;
+    // The deepest value shown, which sets the decimals of the axis labels.
+    double m_deepest = 0;
 };
 
 class BacktestResultPanels final : public QWidget {

@@ -178,8 +178,19 @@ QString equityAxisText(double dollars) {
     return dollarsText(dollars, 0);
 }
 
-QString drawdownAxisText(double percent, const QLocale& locale) {
-    return percentText(percent / 100, 0, locale);
+int drawdownAxisDigits(double deepestPercent) {
+    const double deepest = std::fabs(deepestPercent);
+    if (!std::isfinite(deepest) || deepest == 0 || deepest >= 10) {
+        return 0;
+    }
+    if (deepest >= 1) {
+        return 1;
+    }
+    return deepest >= 0.1 ? 2 : 3;
+}
+
+QString drawdownAxisText(double percent, double deepestPercent, const QLocale& locale) {
+    return percentText(percent / 100, drawdownAxisDigits(deepestPercent), locale);
 }
 
 std::vector<SettingsSection> settingsSummary(const MRIConfiguration& mri,
@@ -205,7 +216,9 @@ QString takeProfitLabel(double atr, const QLocale& locale) {
     return QStringLiteral("Take Profit: %1 ATR").arg(numberText(atr, 1, locale));
 }
 
-QString maxHoldingLabel(std::int64_t days) { return QStringLiteral("Max Holding: %1 days").arg(days); }
+QString maxHoldingLabel(std::int64_t days) {
+    return (days == 1 ? QStringLiteral("Max Holding: %1 day") : QStringLiteral("Max Holding: %1 days")).arg(days);
+}
 
 double stepped(double value, int steps, double step, double lower, double upper) {
     const double index = std::round((value - lower) / step) + steps;

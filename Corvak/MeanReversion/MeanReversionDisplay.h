@@ -106,9 +106,13 @@ QString dollarsText(double value, int digits = 2);
 
 // The value-axis labels of the back-test charts, which carry their unit:
 // the equity curve in whole dollars ("$105,000") and the drawdown, whose
-// values are percents already (-5 for a 5 % drawdown), as "-5%".
+// values are percents already (-5 for a 5 % drawdown), as "-5%", with as
+// many decimals as the deepest drawdown shown needs to tell its steps apart:
+// none from 10 %, one from 1 %, two below (a 0.40 % drawdown's axis reads
+// "-0.10%" to "-0.40%"), three below 0.1 %.
 QString equityAxisText(double dollars);
-QString drawdownAxisText(double percent, const QLocale& locale);
+QString drawdownAxisText(double percent, double deepestPercent, const QLocale& locale);
+int drawdownAxisDigits(double deepestPercent);
 
 // A labelled row of a read-only summary.
 struct LabelledValue {

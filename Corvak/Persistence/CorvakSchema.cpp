@@ -62,9 +62,18 @@ const ObjectStore::Schema& SchemaV5::schema() {
     return schema;
 }
 
+std::vector<const ObjectStore::EntityDescription*> SchemaV6::models() {
+    return SchemaV5::models();
+}
+
+const ObjectStore::Schema& SchemaV6::schema() {
+    static const ObjectStore::Schema schema(versionIdentifier(), models());
+    return schema;
+}
+
 const std::vector<ObjectStore::Schema>& CorvakMigrationPlan::schemas() {
     static const std::vector<ObjectStore::Schema> schemas{SchemaV2::schema(), SchemaV3::schema(), SchemaV4::schema(),
-                                                          SchemaV5::schema()};
+                                                          SchemaV5::schema(), SchemaV6::schema()};
     return schemas;
 }
 
@@ -72,7 +81,8 @@ const std::vector<ObjectStore::MigrationStage>& CorvakMigrationPlan::stages() {
     static const std::vector<ObjectStore::MigrationStage> stages{
         ObjectStore::MigrationStage::lightweight(SchemaV2::schema(), SchemaV3::schema()),
         ObjectStore::MigrationStage::lightweight(SchemaV3::schema(), SchemaV4::schema()),
-        ObjectStore::MigrationStage::lightweight(SchemaV4::schema(), SchemaV5::schema())};
+        ObjectStore::MigrationStage::lightweight(SchemaV4::schema(), SchemaV5::schema()),
+        ObjectStore::MigrationStage::lightweight(SchemaV5::schema(), SchemaV6::schema())};
     return stages;
 }
 

@@ -8,10 +8,13 @@
 //   3.0.0  those seven, then AlgorithmRunRecord, AlgorithmRunMetricSnapshot,
 //          AlgorithmArtifactRecord, AlgorithmComparisonRecord,
 //          DeveloperChatSessionRecord
-//   4.0.0  those twelve, then SchwabAccountHistoryCacheRecord (current)
+//   4.0.0  those twelve, then SchwabAccountHistoryCacheRecord
+//   5.0.0  those thirteen, then StraddleRunNote
+//   6.0.0  the same types; PriceActionBacktestRun gains fields (current)
 //
-// The plan has two lightweight stages, 2.0.0 to 3.0.0 and 3.0.0 to 4.0.0: each
-// adds the new record types' tables and keeps every record. There is no
+// The plan has lightweight stages between each version and the next: each
+// adds the new record types' tables and the fields record types gained, and
+// keeps every record. There is no
 // version 1 in the plan. The schemas and stages are built once per process.
 #pragma once
 
@@ -43,6 +46,14 @@ struct SchemaV4 {
 // 5.0.0 adds the label and notes of saved straddle runs (StraddleRunNote).
 struct SchemaV5 {
     static ObjectStore::SchemaVersion versionIdentifier() { return {5, 0, 0}; }
+    static std::vector<const ObjectStore::EntityDescription*> models();
+    static const ObjectStore::Schema& schema();
+};
+
+// 6.0.0 adds to saved price-action runs their open trades, the trades the cash
+// capped and the trades by exit reason.
+struct SchemaV6 {
+    static ObjectStore::SchemaVersion versionIdentifier() { return {6, 0, 0}; }
     static std::vector<const ObjectStore::EntityDescription*> models();
     static const ObjectStore::Schema& schema();
 };

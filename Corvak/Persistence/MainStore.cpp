@@ -12,7 +12,7 @@ StoreLoadResult openStore(const CorvakStorage& storage) {
     configuration.url = std::filesystem::path(location.toStdString());
     configuration.allowsSave = true;
     configuration.cloudDatabase = ObjectStore::CloudDatabase::none();
-    auto container = ObjectStore::Container::open(SchemaV5::schema(), configuration, CorvakMigrationPlan::plan());
+    auto container = ObjectStore::Container::open(SchemaV6::schema(), configuration, CorvakMigrationPlan::plan());
     if (container) {
         return std::move(*container);
     }

@@ -1,5 +1,5 @@
 // Opening the main store "CorvakData": at its place from CorvakStorage, with
-// the current schema (SchemaV5), the migration plan and one local
+// the current schema (SchemaV6), the migration plan and one local
 // configuration with saving allowed and no cloud database. A missing store is
 // created at 5.0.0; a store at 2.0.0, 3.0.0 or 4.0.0 runs the plan's stages in
 // order.

@@ -20,7 +20,10 @@ const ObjectStore::EntityDescription& PriceActionBacktestRun::storeEntity() {
         .field("maxDrawdown", &PriceActionBacktestRun::maxDrawdown)
         .field("averageR", &PriceActionBacktestRun::averageR)
         .field("medianR", &PriceActionBacktestRun::medianR)
-        .field("endingEquity", &PriceActionBacktestRun::endingEquity);
+        .field("endingEquity", &PriceActionBacktestRun::endingEquity)
+        .field("openTrades", &PriceActionBacktestRun::openTrades)
+        .field("sizeCappedTrades", &PriceActionBacktestRun::sizeCappedTrades)
+        .field("exitCountsRaw", &PriceActionBacktestRun::exitCountsRaw);
     return entity;
 }
 

@@ -3,6 +3,11 @@
 // enumerations ("m1", "m5", "m15"; "breakoutAcceptance", "meanReversion",
 // "both") as plain text, so a value the feature does not know survives. The
 // feature's own history lists them newest first, hence the index on runDate.
+//
+// The trade figures are of the closed trades; openTrades counts the trades
+// still open at the data's end. exitCountsRaw keeps the trades by exit
+// reason as "stopHit=1;timeStop=3", and sizeCappedTrades how many the cash
+// sized down; a run saved before they were kept has an empty text and -1.
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -36,6 +41,9 @@ struct PriceActionBacktestRun {
     double averageR = 0;
     double medianR = 0;
     double endingEquity = 0;
+    std::int64_t openTrades = 0;
+    std::int64_t sizeCappedTrades = -1;
+    std::string exitCountsRaw;
 
     static const ObjectStore::EntityDescription& storeEntity();
 };

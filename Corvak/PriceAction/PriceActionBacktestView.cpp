@@ -3,6 +3,7 @@
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionComponents.h"
+#include "Corvak/PriceAction/PriceActionExitTexts.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "PeloxPatternKit/EmptyStateView.h"
@@ -123,7 +124,7 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     m_days = days;
     m_days->setObjectName(QStringLiteral("priceActionBacktestDays"));
     m_days->setRange(PriceActionViewModel::minBacktestDays, PriceActionViewModel::maxBacktestDays);
-    m_days->setSuffix(tr(" days"));
+    m_days->setSuffix(lookbackSuffixText(m_days->value()));
     m_days->setAccessibleName(tr("Lookback"));
     controls->addWidget(m_days);
     m_lookbackNotice = new QLabel(content);
@@ -180,6 +181,19 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     resultsColumn->addWidget(m_costs);
     m_summary = new QVBoxLayout;
     resultsColumn->addLayout(m_summary);
+    // How every trade left, and which exit settings never acted: a run whose
+    // trades all leave one way says so beside its figures.
+    m_exits = new QLabel(m_results);
+    m_exits->setObjectName(QStringLiteral("priceActionExitsByReason"));
+    m_exits->setTextFormat(Qt::PlainText);
+    m_exits->setWordWrap(true);
+    resultsColumn->addWidget(m_exits);
+    m_idleSettings = new QLabel(m_results);
+    m_idleSettings->setObjectName(QStringLiteral("priceActionIdleSettings"));
+    m_idleSettings->setTextFormat(Qt::PlainText);
+    m_idleSettings->setWordWrap(true);
+    m_idleSettings->setForegroundRole(QPalette::PlaceholderText);
+    resultsColumn->addWidget(m_idleSettings);
     m_tradesTitle = new QLabel(m_results);
     QFont bold;
     bold.setBold(true);
@@ -218,6 +232,7 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     column->addWidget(m_pages, 1);
 
     connect(m_days, &QSpinBox::valueChanged, this, [this](int days) {
+        m_days->setSuffix(lookbackSuffixText(days));
         m_model->setBacktestDays(days);
         // A value in range, from the arrows or typed, settles the notice; a
         // clamped one keeps it (the clamp says so before the value arrives).
@@ -253,6 +268,7 @@ void PriceActionBacktestView::refresh() {
     if (m_days->value() != m_model->backtestDays()) {
         const QSignalBlocker blocker(m_days);
         m_days->setValue(m_model->backtestDays());
+        m_days->setSuffix(lookbackSuffixText(m_days->value()));
     }
     m_run->setEnabled(!m_model->isBacktesting());
     if (m_model->isBacktesting()) {
@@ -286,8 +302,11 @@ void PriceActionBacktestView::showRun() {
         hasTrades ? std::optional<double>(metrics.winRate * 100) : std::nullopt, {0, 100},
         // The ring's figure is the win rate in percent, with its sign, with or
         // without trades.
-        std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
-        hasTrades ? tr("Profit factor ") + formatProfitFactor(metrics.profitFactor) : tr("No trades in this run"),
+        std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"),
+        closedTradesText(metrics.totalTrades, metrics.openTrades),
+        hasTrades              ? tr("Profit factor ") + formatProfitFactor(metrics.profitFactor)
+        : run.trades.empty() ? tr("No trades in this run")
+                               : tr("No trade closed in this run"),
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
          stat(tr("Max DD"), formatDollars(metrics.maxDrawdown))},
@@ -337,6 +356,10 @@ void PriceActionBacktestView::showRun() {
                                                        m_model->backtestSelection())
                                   : signalsWithoutRoomText(run.signalsWithoutRoom, run.config));
     m_skippedSignals->setVisible(!m_skippedSignals->text().isEmpty());
+    m_exits->setText(exitsByReasonText(metrics.exitsByReason));
+    m_exits->setVisible(!m_exits->text().isEmpty());
+    m_idleSettings->setText(idleSettingsTexts(run).join(QLatin1Char('\n')));
+    m_idleSettings->setVisible(!m_idleSettings->text().isEmpty());
     m_sizeCapped->setText(sizeCappedText(run));
     m_sizeCapped->setVisible(!m_sizeCapped->text().isEmpty());
     m_costs->setText(backtestCostsText(run.config));

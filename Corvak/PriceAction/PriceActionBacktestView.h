@@ -54,6 +54,8 @@ private:
     QLabel* m_noTrades;
     QLabel* m_skippedSignals;
     QLabel* m_sizeCapped;
+    QLabel* m_exits;
+    QLabel* m_idleSettings;
     QLabel* m_costs;
     QLabel* m_lookbackNotice;
     QPushButton* m_save;

@@ -27,10 +27,6 @@ WidgetStatItem stat(const QString& label, const QString& value) {
     return WidgetStatItem{label.toStdString(), value.toStdString()};
 }
 
-QString levelText(const std::optional<double>& level) {
-    return level ? formatNumberTwoDecimals(*level) : QStringLiteral("—");
-}
-
 } // namespace
 
 PriceActionPriceBar::PriceActionPriceBar(SchwabStreamingService* streaming, QWidget* parent)
@@ -111,7 +107,8 @@ QVBoxLayout* scrollingColumn(QWidget* view) {
     return new QVBoxLayout(content);
 }
 
-std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot, Clock::Instant now) {
+std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot,
+                                    const std::optional<SessionRange>& lastSession, Clock::Instant now) {
     if (!snapshot) {
         auto* placeholder = new PeloxPatternKit::MetricWidget(std::nullopt, QStringLiteral("VWAP"), std::nullopt,
                                                               QStringLiteral("Refresh to load a market snapshot"),
@@ -125,17 +122,25 @@ std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSn
     if (s.rsi14) {
         rsi = QStringLiteral("RSI ") + QLocale().toString(*s.rsi14, 'f', 0);
     }
+    // Each figure says which session it comes from: before the open the
+    // bars are the last finished session's.
+    if (isOfEarlierSession(s, now)) {
+        rsi = sessionCaption(rsi.value_or(QString()), s, now);
+    }
     auto* atr = new PeloxPatternKit::MetricWidget(formatNumberTwoDecimals(s.atr14), QStringLiteral("ATR (14)"),
                                                   std::nullopt, rsi, std::nullopt, nullptr);
-    auto* levels = new PeloxPatternKit::SummaryWidget(
-        {stat(QStringLiteral("Prior high"), levelText(s.pdh)), stat(QStringLiteral("Prior low"), levelText(s.pdl)),
-         stat(QStringLiteral("Open high"), formatNumberTwoDecimals(s.orh)),
-         stat(QStringLiteral("Open low"), formatNumberTwoDecimals(s.orl))},
-        std::nullopt, std::nullopt, QStringLiteral("Prior-day and opening-range levels"), WidgetBrick::medium);
+    const auto levelsText = levelsTileText(s, lastSession, now);
+    std::vector<WidgetStatItem> levelStats;
+    for (const auto& [label, value] : levelsText.stats) {
+        levelStats.push_back(stat(label, value));
+    }
+    auto* levels = new PeloxPatternKit::SummaryWidget(std::move(levelStats), std::nullopt, std::nullopt,
+                                                      levelsText.caption, WidgetBrick::medium);
     auto* volume = new PeloxPatternKit::SummaryWidget(
         {stat(QStringLiteral("Volume now"), compactVolumeText(s.volumeNow)),
          stat(QStringLiteral("Average"), compactVolumeText(s.volumeAvg))},
-        std::nullopt, std::nullopt, volumeRatioText(s.volumeNow, s.volumeAvg), WidgetBrick::regular);
+        std::nullopt, std::nullopt, sessionCaption(volumeRatioText(s.volumeNow, s.volumeAvg), s, now),
+        WidgetBrick::regular);
     return {PeloxPatternKit::widgetBrick(vwap, WidgetBrick::sixth), PeloxPatternKit::widgetBrick(atr, WidgetBrick::sixth),
             PeloxPatternKit::widgetBrick(levels, WidgetBrick::medium),
             PeloxPatternKit::widgetBrick(volume, WidgetBrick::regular)};
@@ -159,7 +164,10 @@ QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& latest, Clock::
                                                     QStringLiteral("Confidence"),
                                                     sideText(signal->side),
                                                     signalDetailText(*signal) + QLatin1Char('\n') +
-                                                        signalTimeText(signal->timestamp, now),
+                                                        signalTimeText(signal->timestamp, now) +
+                                                        (signalStopLineText(*signal).isEmpty()
+                                                             ? QString()
+                                                             : QStringLiteral(" · ") + signalStopLineText(*signal)),
                                                     std::move(stats),
                                                     std::nullopt, true, brick, nullptr);
     }

@@ -6,6 +6,7 @@
 // They read what they are given and start nothing.
 #pragma once
 
+#include "Corvak/PriceAction/PriceActionSignals.h"
 #include "PeloxPatternKit/Data/WidgetBrick.h"
 #include "platform/Clock/Instant.h"
 #include "signals/market/MarketStateSnapshot.h"
@@ -44,8 +45,11 @@ private:
     QLabel* m_age;
 };
 
-// The tiles of a snapshot at `now`, each marked with its brick.
-std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot, Clock::Instant now);
+// The tiles of a snapshot at `now`, each marked with its brick; before the
+// open, `lastSession` (the range of the snapshot's finished session) is the
+// prior day of the next one.
+std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot,
+                                    const std::optional<SessionRange>& lastSession, Clock::Instant now);
 // Makes `view` a vertical scroll area and returns the layout of its content.
 QVBoxLayout* scrollingColumn(QWidget* view);
 

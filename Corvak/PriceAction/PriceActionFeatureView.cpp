@@ -133,7 +133,7 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
         delete shown->board;
         auto* board = new PeloxPatternKit::WidgetBoard(boardHolder);
         board->setObjectName(QStringLiteral("priceActionTiles"));
-        for (auto* tile : snapshotTiles(shown->snapshot, now)) {
+        for (auto* tile : snapshotTiles(shown->snapshot, model->lastSessionRange(), now)) {
             board->addWidget(tile);
         }
         board->addWidget(signalTile(shown->signal, now, PeloxPatternKit::WidgetBrick::medium));

@@ -66,6 +66,13 @@ QWidget* runRow(const PriceActionBacktestRun& run, QWidget* parent, QPushButton*
     metrics->setObjectName(QStringLiteral("priceActionHistoryMetrics"));
     metrics->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(metrics);
+    if (const QString exits = savedRunExitsLine(run); !exits.isEmpty()) {
+        auto* line = plainLabel(exits, row);
+        line->setObjectName(QStringLiteral("priceActionHistoryExits"));
+        line->setWordWrap(true);
+        line->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(line);
+    }
     if (!run.notes.empty()) {
         // At most three lines of notes.
         const QStringList lines = QString::fromStdString(run.notes).split(QLatin1Char('\n'));

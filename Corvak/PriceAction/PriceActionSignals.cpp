@@ -3,6 +3,7 @@
 #include "LiveSimStudioKit/MarketCalendar.h"
 #include "signals/engines/MeanReversionSignalEngine.h"
 #include "signals/regime/RegimeTracker.h"
+#include "signals/time/MarketCalendar.h"
 #include "signals/engines/V10BreakoutAcceptanceEngine.h"
 
 #include <algorithm>
@@ -144,6 +145,20 @@ std::vector<SignalKit::Candle> signalCandles(const MeanReversionCore::CandleList
                                             bar.close, static_cast<double>(bar.volume)});
     }
     return candles;
+}
+
+std::optional<SessionRange> lastSessionRange(std::span<const SignalKit::Candle> candles) {
+    if (candles.empty()) {
+        return std::nullopt;
+    }
+    const SignalKit::MarketCalendar calendar;
+    const auto day = calendar.day(candles.back().timestamp);
+    SessionRange range{candles.back().timestamp, candles.back().high, candles.back().low};
+    for (auto bar = candles.rbegin(); bar != candles.rend() && calendar.day(bar->timestamp) == day; ++bar) {
+        range.high = std::max(range.high, bar->high);
+        range.low = std::min(range.low, bar->low);
+    }
+    return range;
 }
 
 } // namespace Corvak

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -105,5 +106,15 @@ MeanReversionCore::PriceHistoryParams minuteBarRequest(const SignalKit::Strategy
 
 // The broker's bars as signal candles, in the answer's order.
 std::vector<SignalKit::Candle> signalCandles(const MeanReversionCore::CandleList& list);
+
+// The high and low of the session (New York trading day) of the latest bar.
+struct SessionRange {
+    Clock::Instant lastBar{};
+    double high = 0;
+    double low = 0;
+    bool operator==(const SessionRange&) const = default;
+};
+// The range of the last bar's session; nothing without candles.
+std::optional<SessionRange> lastSessionRange(std::span<const SignalKit::Candle> candles);
 
 } // namespace Corvak

@@ -2,11 +2,13 @@
 
 #include "PeloxDesignSystem/DisplayFormat.h"
 
+#include "Corvak/PriceAction/PriceActionExitTexts.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "LiveSimStudioKit/MarketCalendar.h"
 #include "platform/Clock/Instant.h"
 #include "signals/metrics/ProfitFactor.h"
+#include "signals/time/MarketCalendar.h"
 #include "signals/time/MarketTimeZone.h"
 
 #include <QDateTime>
@@ -83,8 +85,51 @@ QString stopModelText(const SignalKit::StopModel& model) {
     return {};
 }
 
+namespace {
+
+bool isStopMeasured(const SignalKit::TradeSignal& signal) {
+    return signal.stopDistanceATR && std::isfinite(*signal.stopDistanceATR) && signal.stopAnchor &&
+           !signal.stopAnchor->empty();
+}
+
+} // namespace
+
+namespace {
+
+// "3.4 ATR from entry".
+QString stopDistanceText(const SignalKit::TradeSignal& signal) {
+    return QLocale().toString(*signal.stopDistanceATR, 'f', 1) + QStringLiteral(" ATR from entry");
+}
+
+// "1.5 ATR beyond VWAP"; empty for a stop placed from the entry itself.
+QString stopAnchorText(const SignalKit::TradeSignal& signal) {
+    if (*signal.stopAnchor == "entry" || signal.stopModel.kind != SignalKit::StopModel::Kind::atrBased) {
+        return {};
+    }
+    return localeNumberText(signal.stopModel.multiplier) + QStringLiteral(" ATR beyond ")
+           + QString::fromStdString(*signal.stopAnchor);
+}
+
+} // namespace
+
+QString stopRuleText(const SignalKit::TradeSignal& signal) {
+    if (!isStopMeasured(signal)) {
+        return stopModelText(signal.stopModel);
+    }
+    const QString anchor = stopAnchorText(signal);
+    return anchor.isEmpty() ? stopDistanceText(signal) : anchor + QStringLiteral(" · ") + stopDistanceText(signal);
+}
+
+QString signalStopLineText(const SignalKit::TradeSignal& signal) {
+    if (!isStopMeasured(signal)) {
+        return {};
+    }
+    const QString anchor = stopAnchorText(signal);
+    return anchor.isEmpty() ? QString() : QStringLiteral("Stop ") + anchor;
+}
+
 QString signalStopText(const SignalKit::TradeSignal& signal) {
-    const QString model = stopModelText(signal.stopModel);
+    const QString model = stopRuleText(signal);
     if (!signal.stopPrice || !std::isfinite(*signal.stopPrice)) {
         return model;
     }
@@ -150,9 +195,14 @@ std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSigna
     // its price as the figure and its model beside the caption, as in "Stop
     // (ATR × 1.50)" over "494.10", so that neither is cut.
     const bool priced = signal.stopPrice && std::isfinite(*signal.stopPrice);
+    // A measured stop's rule and distance are too long for one caption: the
+    // caption gives the distance, the card's detail the rule
+    // (signalStopLineText).
+    const QString caption = isStopMeasured(signal) ? QStringLiteral("Stop · ") + stopDistanceText(signal)
+                                                   : QStringLiteral("Stop (") + stopRuleText(signal) + QLatin1Char(')');
     std::vector<std::pair<QString, QString>> stats{
         {QStringLiteral("Entry"), entryModelText(signal.entryModel)},
-        priced ? std::pair{QStringLiteral("Stop (") + stopModelText(signal.stopModel) + QLatin1Char(')'),
+        priced ? std::pair{caption,
                            formatNumberTwoDecimals(*signal.stopPrice)}
                : std::pair{QStringLiteral("Stop"), stopModelText(signal.stopModel)}};
     if (signal.targets.empty()) {
@@ -201,8 +251,59 @@ bool isRegularSessionOpen(Clock::Instant now) {
 QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now) {
     const QString lead = QString::fromStdString(snapshot.symbol) + dot + timeframeText(snapshot.timeframe) + dot;
     if (!isRegularSessionOpen(now))
-        return lead + QStringLiteral("Market closed");
+        return lead + sessionCaption(QStringLiteral("Market closed"), snapshot, now);
     return lead + sessionText(snapshot.sessionState) + QStringLiteral(" session");
+}
+
+namespace {
+
+QString sessionDayText(Clock::Instant instant) {
+    return PeloxDesignSystem::DisplayFormat::dayMonth(instant, PeloxDesignSystem::DisplayFormat::marketZone());
+}
+
+QString sessionDayText(std::chrono::year_month_day day) {
+    return PeloxDesignSystem::DisplayFormat::dayMonth(
+        QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+              static_cast<int>(static_cast<unsigned>(day.day()))));
+}
+
+} // namespace
+
+bool isOfEarlierSession(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now) {
+    const SignalKit::MarketCalendar calendar;
+    return calendar.day(snapshot.timestamp) < calendar.day(now);
+}
+
+LevelsTileText levelsTileText(const SignalKit::MarketStateSnapshot& snapshot,
+                              const std::optional<SessionRange>& lastSession, Clock::Instant now) {
+    const SignalKit::MarketCalendar calendar;
+    const auto session = calendar.day(snapshot.timestamp);
+    const auto level = [](std::optional<double> value) {
+        return value ? formatNumberTwoDecimals(*value) : QStringLiteral("—");
+    };
+    if (!isOfEarlierSession(snapshot, now)) {
+        return {{{QStringLiteral("Prior high"), level(snapshot.pdh)},
+                 {QStringLiteral("Prior low"), level(snapshot.pdl)},
+                 {QStringLiteral("Open high"), formatNumberTwoDecimals(snapshot.orh)},
+                 {QStringLiteral("Open low"), formatNumberTwoDecimals(snapshot.orl)}},
+                QStringLiteral("Prior day ") + sessionDayText(SignalKit::MarketCalendar::previousTradingDay(session))
+                    + QStringLiteral(" · opening range ") + sessionDayText(session)};
+    }
+    // The session of the snapshot has finished: it is the prior day of the
+    // next one, and that one's opening range is still to come.
+    const bool known = lastSession && calendar.day(lastSession->lastBar) == session;
+    return {{{QStringLiteral("Prior high"), known ? formatNumberTwoDecimals(lastSession->high) : QStringLiteral("—")},
+             {QStringLiteral("Prior low"), known ? formatNumberTwoDecimals(lastSession->low) : QStringLiteral("—")},
+             {QStringLiteral("Open high"), QStringLiteral("—")},
+             {QStringLiteral("Open low"), QStringLiteral("—")}},
+            QStringLiteral("Prior day ") + sessionDayText(session) + QStringLiteral(" · opening range not yet formed")};
+}
+
+QString sessionCaption(const QString& caption, const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now) {
+    if (!isOfEarlierSession(snapshot, now)) {
+        return caption;
+    }
+    return (caption.isEmpty() ? QString() : caption + dot) + sessionDayText(snapshot.timestamp);
 }
 
 QString volumeRatioText(double volumeNow, double volumeAverage) {
@@ -263,8 +364,9 @@ QString tradeExitTimeText(Clock::Instant exitTime) {
 QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitFillRule fill) {
     using Reason = BacktestKit::BacktestTrade::ExitReason;
     const bool sameBar = trade.exitIndex == trade.triggerIndex;
+    const QString price = fill == SignalKit::ExitFillRule::mid ? QStringLiteral("mid") : QStringLiteral("open");
     const QString filled = QStringLiteral(", filled at ") + (sameBar ? QStringLiteral("last ") : QStringLiteral("next "))
-                           + (fill == SignalKit::ExitFillRule::mid ? QStringLiteral("mid") : QStringLiteral("open"));
+                           + price;
     switch (trade.exitReason) {
     case Reason::targetHit:
         return QStringLiteral("Target ") + formatNumberTwoDecimals(trade.targetPrice) + QStringLiteral(" hit") + filled;
@@ -272,8 +374,11 @@ QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitF
         return QStringLiteral("Stop ") + formatNumberTwoDecimals(trade.stopPrice) + QStringLiteral(" hit") + filled;
     case Reason::timeStop:
         return QStringLiteral("Time stop") + filled;
+    case Reason::sessionClose:
+        return QStringLiteral("Session close, filled at the session's last ") + price;
     case Reason::endOfData:
-        return QStringLiteral("End of data") + filled;
+        // It never closed: the last bar only values it.
+        return QStringLiteral("Open at the data's end, valued at last ") + price;
     }
     return {};
 }
@@ -322,6 +427,10 @@ QString signalsWithoutRoomText(std::int64_t count, const SignalKit::StrategyConf
            + targetSettingText(config) + QStringLiteral(") was too close to pay the slippage of the entry and the exit (")
            + slippageSettingText(config) + QStringLiteral("), or ") + (one ? QStringLiteral("its") : QStringLiteral("their"))
            + QStringLiteral(" stop was already crossed at the fill.");
+}
+
+QString lookbackSuffixText(int days) {
+    return days == 1 ? QStringLiteral(" day") : QStringLiteral(" days");
 }
 
 QString sizeCappedText(const BacktestKit::BacktestRun& run) {
@@ -423,9 +532,24 @@ std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::opti
 }
 
 QString savedRunMetricsLine(const PriceActionBacktestRun& run) {
-    return QStringLiteral("%1 trades").arg(run.totalTrades) + dot + QStringLiteral("Win ")
+    return closedTradesText(run.totalTrades, run.openTrades) + dot + QStringLiteral("Win ")
         + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatProfitFactor(run.profitFactor)
         + dot + QStringLiteral("Max DD ") + formatDollars(run.maxDrawdown);
+}
+
+QString savedRunExitsLine(const PriceActionBacktestRun& run) {
+    QStringList parts;
+    if (const auto counts = exitCountsFromRaw(run.exitCountsRaw)) {
+        parts << exitsByReasonText(*counts);
+    }
+    if (run.sizeCappedTrades > 0) {
+        const std::int64_t all = run.totalTrades + run.openTrades;
+        parts << QStringLiteral("Size capped by buying power on %1 of %2 %3")
+                     .arg(QLocale().toString(static_cast<qlonglong>(run.sizeCappedTrades)),
+                          QLocale().toString(static_cast<qlonglong>(all)),
+                          all == 1 ? QStringLiteral("trade") : QStringLiteral("trades"));
+    }
+    return parts.join(QLatin1Char('\n'));
 }
 
 std::vector<std::pair<QString, QString>> saveSummaryRows(const BacktestKit::BacktestRun& run) {

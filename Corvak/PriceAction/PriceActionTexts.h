@@ -41,9 +41,17 @@ QString signalStateText(SignalKit::SignalState state);
 QString entryModelText(SignalKit::EntryModel model);
 // "ATR × 1.50", "VWAP", "Level".
 QString stopModelText(const SignalKit::StopModel& model);
+// How a signal placed its stop and how far from the entry (the signal bar's
+// close) that put it, when the signal says: "1.5 ATR beyond VWAP · 5.7 ATR
+// from entry", "1.5 ATR from entry"; else the model, "ATR × 1.50".
+QString stopRuleText(const SignalKit::TradeSignal& signal);
+// The card's detail for a stop whose signal measured it beyond a structure:
+// "Stop 1.5 ATR beyond VWAP"; empty otherwise (the figure's caption, "Stop ·
+// 5.7 ATR from entry", carries the distance, or the model).
+QString signalStopLineText(const SignalKit::TradeSignal& signal);
 // A signal's stop as its card shows it: the price the signal placed it at and
-// how it placed it, "494.10 (ATR × 1.50)"; only the model ("ATR × 1.50") for a
-// signal without a stop price.
+// how it placed it, "494.10 (1.5 ATR beyond VWAP · 5.7 ATR from entry)" or
+// "494.10 (ATR × 1.50)"; only the rule for a signal without a stop price.
 QString signalStopText(const SignalKit::TradeSignal& signal);
 // "PDH", "ORL", ...
 QString keyLevelText(SignalKit::KeyLevelType type);
@@ -77,7 +85,8 @@ bool isRegularSessionOpen(Clock::Instant now);
 // breakout · PDH at 496.75 · Dec 28".
 QString noLiveSignalText(const std::optional<SignalKit::TradeSignal>& earlier);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
-// A priced stop is ("Stop (ATR × 1.50)", "494.10"), else ("Stop", "ATR × 1.50").
+// A priced stop is ("Stop (ATR × 1.50)", "494.10"), or ("Stop · 5.7 ATR from
+// entry", "494.10") when its signal measured it, else ("Stop", "ATR × 1.50").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
 
 // The VWAP tile's detail: "SPY · 5m · Regular session", the session of the
@@ -86,6 +95,27 @@ std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSigna
 QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now);
 // "1.3× average volume", or "No average volume yet" without an average.
 QString volumeRatioText(double volumeNow, double volumeAverage);
+
+// Whether the snapshot's bars are of a session before `now`'s New York day:
+// before the open (or on a day without a session) the latest bars are of
+// the last finished session.
+bool isOfEarlierSession(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now);
+// The levels tile: the prior day's high and low and the opening range, and a
+// caption naming the session each comes from. In the snapshot's own session
+// (the live one): its prior day and its opening range, "Prior day Dec 26 ·
+// opening range Dec 29". Before the open the prior day is the last finished
+// session, the snapshot's own, whose range `lastSession` gives, and today's
+// opening range has not formed: "Prior day Dec 29 · opening range not yet
+// formed".
+struct LevelsTileText {
+    std::vector<std::pair<QString, QString>> stats;
+    QString caption;
+};
+LevelsTileText levelsTileText(const SignalKit::MarketStateSnapshot& snapshot,
+                              const std::optional<SessionRange>& lastSession, Clock::Instant now);
+// A figure's caption naming its session when the snapshot is of an earlier
+// one: "RSI 55 · Dec 29"; the caption itself for the live session.
+QString sessionCaption(const QString& caption, const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now);
 // "1.2M", "850K".
 QString compactVolumeText(double volume);
 
@@ -106,8 +136,10 @@ QString tradeExitTimeText(Clock::Instant exitTime);
 // What closed a back-test trade and where it filled, since the fill is a
 // later bar's price and not the level that was reached: "Target 493.50 hit,
 // filled at next open", "Stop 494.20 hit, filled at next mid", "Time stop,
-// filled at next open", "End of data, filled at last open". A trigger on the
-// last bar fills on that bar ("filled at last open").
+// filled at next open", "Session close, filled at the session's last open"
+// (an intraday position leaves with its session), "Open at the data's end,
+// valued at last open" (it never closed). A trigger on the last bar fills on
+// that bar ("filled at last open").
 QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitFillRule fill);
 
 // Why confirmed signals opened no trade, naming the settings that decide it,
@@ -127,6 +159,8 @@ QString emptyRunReasonText(const BacktestKit::BacktestRun& run, const BacktestSi
 // Beside the lookback when a typed number of days lay outside 1...10 and was
 // clamped: "Lookback is 1 to 10 days: 20 became 10 days."; empty inside.
 QString lookbackNoticeText(std::int64_t typed);
+// The lookback field's unit after its number: " day" for 1, else " days".
+QString lookbackSuffixText(int days);
 
 // How many of a run's trades the account's cash sized down from what their
 // risk budget would have bought, empty when none: "Size capped by buying
@@ -137,8 +171,13 @@ QString sizeCappedText(const BacktestKit::BacktestRun& run);
 // the same moment make one point. Empty without trades.
 std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run);
 
-// "12 trades · Win 50% · PF 1.50 · Max DD 0.08".
+// "12 trades · Win 50% · PF 1.50 · Max DD 0.08", or "4 closed trades · 1 open
+// · ..." when a trade was still open at the data's end.
 QString savedRunMetricsLine(const PriceActionBacktestRun& run);
+// Below it, what the run kept of its exits: "Exits by reason: Target 0 · Stop
+// 1 · Time stop 3 · Session close 1" and, on another line, "Size capped by
+// buying power on 4 of 5 trades"; empty for a run saved before they were kept.
+QString savedRunExitsLine(const PriceActionBacktestRun& run);
 
 // The save sheet's summary rows after "Symbol": Trades, Win Rate, Profit
 // Factor, Max Drawdown, Average R.

@@ -136,8 +136,9 @@ void PriceActionViewModel::refreshLiveData() {
         auto work = [builder = self->m_snapshotBuilder, symbol = self->m_selectedSymbol.toStdString(),
                      engines = enginesFor(self->m_strategySelection), config = self->m_strategyConfig,
                      candles = signalCandles(*answer)](Concurrency::CancellationToken) mutable {
-            auto snapshots = builder.buildSnapshot(symbol, config.execution.timeframe, std::move(candles), config);
             LiveResult result;
+            result.lastSession = Corvak::lastSessionRange(candles);
+            auto snapshots = builder.buildSnapshot(symbol, config.execution.timeframe, std::move(candles), config);
             result.tradeSignals = Corvak::evaluateSignals(snapshots, engines, config);
             if (!snapshots.empty()) {
                 result.latestSnapshot = std::move(snapshots.back());
@@ -241,6 +242,7 @@ void PriceActionViewModel::applyEvaluation(std::optional<SignalKit::MarketStateS
 void PriceActionViewModel::applyLive(LiveResult result) {
     auto latest = latestConfirmedSignal(result.tradeSignals);
     assign(m_latestSnapshot, std::move(result.latestSnapshot));
+    assign(m_lastSessionRange, result.lastSession);
     assign(m_signals, std::move(result.tradeSignals));
     assign(m_latestSignal, std::move(latest));
 }

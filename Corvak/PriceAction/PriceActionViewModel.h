@@ -119,6 +119,9 @@ public:
     Progress progress() const { return m_progress; }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     const std::optional<SignalKit::MarketStateSnapshot>& latestSnapshot() const { return m_latestSnapshot; }
+    // The high and low of the latest bars' session, for the prior day of the
+    // next session before it opens; nothing until a refresh loaded bars.
+    const std::optional<SessionRange>& lastSessionRange() const { return m_lastSessionRange; }
     const std::optional<SignalKit::TradeSignal>& latestSignal() const { return m_latestSignal; }
     // The latest signal while its session is the live one; a signal of an
     // earlier session is past, and nothing is recommended for it.
@@ -231,6 +234,7 @@ private:
     struct LiveResult {
         std::optional<SignalKit::MarketStateSnapshot> latestSnapshot;
         std::vector<SignalKit::TradeSignal> tradeSignals;
+        std::optional<SessionRange> lastSession;
     };
 
     // Stores `value` and notifies when it differs from `field`.
@@ -264,6 +268,7 @@ private:
     Progress m_progress = Progress::idle;
     std::optional<QString> m_errorMessage;
     std::optional<SignalKit::MarketStateSnapshot> m_latestSnapshot;
+    std::optional<SessionRange> m_lastSessionRange;
     std::optional<SignalKit::TradeSignal> m_latestSignal;
     std::vector<SignalKit::TradeSignal> m_signals;
     int m_backtestDays = 5;

@@ -2,11 +2,14 @@
 // label and notes, and the run stored with the configuration it was made with.
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
+#include "Corvak/PriceAction/PriceActionExitTexts.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "Corvak/Persistence/SaveRecord.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/Enumeration.h"
+
+#include <algorithm>
 
 namespace Corvak {
 
@@ -57,6 +60,10 @@ bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
     record.averageR = run.metrics.averageR;
     record.medianR = run.metrics.medianR;
     record.endingEquity = run.endingEquity;
+    record.openTrades = run.metrics.openTrades;
+    record.sizeCappedTrades = std::count_if(run.trades.begin(), run.trades.end(),
+                                            [](const auto& trade) { return trade.sizeCappedByBuyingPower; });
+    record.exitCountsRaw = exitCountsRaw(run.metrics.exitsByReason);
 
     if (auto failure = saveNewRun(store, std::move(record))) {
         m_saveError = std::move(failure);

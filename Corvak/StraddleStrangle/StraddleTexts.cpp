@@ -88,8 +88,9 @@ QString periodText(const StraddleKit::StraddleBacktestResults& results) {
     for (const auto& trade : results.trades) {
         include(trade.entryDate);
         for (const auto& exit : {trade.callExitDate, trade.putExitDate}) {
-            if (exit)
-                include(*exit);
+            // A leg of a run saved without its end-of-data date ran to the
+            // data's last bar.
+            include(exit ? *exit : results.endDate);
         }
     }
     if (!first)

@@ -70,7 +70,7 @@ TEST(FeatureStateStore, AChangeOfSignedInUserDropsTheWindowsResearchStore) {
 }
 
 TEST(FeatureStateStore, TheAlgorithmStudioCoordinatorLivesWithTheWindow) {
-    auto container = ObjectStore::Container::open(SchemaV5::schema(), {.name = "CorvakData", .isStoredInMemoryOnly = true},
+    auto container = ObjectStore::Container::open(SchemaV6::schema(), {.name = "CorvakData", .isStoredInMemoryOnly = true},
                                                   CorvakMigrationPlan::plan());
     ASSERT_TRUE(container);
     FeatureStateStore store;

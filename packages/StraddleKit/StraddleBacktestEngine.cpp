@@ -229,11 +229,15 @@ StraddleBacktestResults StraddleBacktestEngine::run(std::span<const Candle> cand
             }
         }
 
+        // A leg still open when the candles run out is marked at the last
+        // bar: its close, its bar count and its date, so that the trade's
+        // period and its equity point reach the bar it was valued at.
         const double lastClose = candles.back().close;
         for (LegState* leg : {&call, &put}) {
             if (leg->open) {
                 leg->exitClose = lastClose;
                 leg->exitBars = n - 1 - i;
+                leg->exitDate = barDate(candles.back());
             }
         }
 
@@ -264,7 +268,13 @@ StraddleBacktestResults StraddleBacktestEngine::run(std::span<const Candle> cand
 
         equity += trade.totalPnL;
         peak = std::max(peak, equity);
-        const auto pointDate = call.exitDate ? *call.exitDate : put.exitDate ? *put.exitDate : trade.entryDate;
+        // The trade's result is known once its last leg has closed.
+        auto pointDate = trade.entryDate;
+        for (const auto& exit : {call.exitDate, put.exitDate}) {
+            if (exit) {
+                pointDate = std::max(pointDate, *exit);
+            }
+        }
         results.trades.push_back(std::move(trade));
         results.equityCurve.push_back(equityPoint(pointDate, equity, peak));
         i = next;

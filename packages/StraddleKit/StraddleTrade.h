@@ -1,7 +1,8 @@
 // One straddle or strangle trade: both legs bought at the same bar with the
 // same estimated premium, each leg closed on its own rule. Premiums are per
 // share, P&L in dollars for all contracts of a leg. A leg that ran to the end
-// of the data has no exit date (and writes no exit-date key).
+// of the data is dated at the last bar; a run saved before legs were dated
+// there may lack the date (and the exit-date key).
 #pragma once
 
 #include "platform/Clock/Instant.h"

@@ -10,7 +10,18 @@ namespace BacktestKit {
 
 BacktestMetrics BacktestMetrics::compute(std::span<const BacktestTrade> trades, double startingEquity) {
     BacktestMetrics metrics;
-    const auto count = static_cast<std::int64_t>(trades.size());
+    std::vector<BacktestTrade> closedTrades;
+    closedTrades.reserve(trades.size());
+    for (const auto& trade : trades) {
+        metrics.exitsByReason[trade.exitReason] += 1;
+        if (trade.isOpen()) {
+            metrics.openTrades += 1;
+            metrics.openPnL += trade.pnl();
+        } else {
+            closedTrades.push_back(trade);
+        }
+    }
+    const auto count = static_cast<std::int64_t>(closedTrades.size());
     metrics.totalTrades = count;
     if (count == 0) {
         return metrics;
@@ -26,10 +37,10 @@ BacktestMetrics BacktestMetrics::compute(std::span<const BacktestTrade> trades, 
     double maeSum = 0;
     double mfeSum = 0;
     std::vector<double> rMultiples;
-    rMultiples.reserve(trades.size());
+    rMultiples.reserve(closedTrades.size());
     std::map<SignalKit::StrategyType, std::int64_t> winnersByStrategy;
 
-    for (const auto& trade : trades) {
+    for (const auto& trade : closedTrades) {
         const double pnl = trade.pnl();
         if (pnl > 0) {
             ++winners;

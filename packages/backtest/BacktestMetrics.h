@@ -4,8 +4,13 @@
 // per-strategy breakdown.
 //
 // A winner has a P&L above 0 and a loser below 0; a break-even trade is
-// neither but still counts. With no losing trade the profit factor is 0, so
-// every figure is a finite number for finite trades. Pure; compared by value.
+// neither but still counts. With no losing trade the profit factor is
+// unbounded (infinity) when there is a winner, 0 without one.
+//
+// A trade still open when the data ran out (valued at the last bar) has not
+// closed: it stays out of every closed-trade figure, and is counted apart with
+// its open P&L. The exits by reason count every trade, the open ones under
+// end of data. Pure; compared by value.
 #pragma once
 
 #include "backtest/BacktestTrade.h"
@@ -18,11 +23,13 @@ namespace BacktestKit {
 
 struct BacktestMetrics {
     struct StrategyBreakdown {
-        std::int64_t totalTrades = 0;
+        // Closed trades.
+    std::int64_t totalTrades = 0;
         double winRate = 0;
         bool operator==(const StrategyBreakdown&) const = default;
     };
 
+    // Closed trades.
     std::int64_t totalTrades = 0;
     double winRate = 0;
     double profitFactor = 0;
@@ -34,6 +41,12 @@ struct BacktestMetrics {
     // Bars held (exit index - entry index) to the number of trades.
     std::map<std::int64_t, std::int64_t> timeInTradeDistribution;
     std::map<SignalKit::StrategyType, StrategyBreakdown> byStrategy;
+    // Trades still open at the data's end, and their P&L at the last bar.
+    std::int64_t openTrades = 0;
+    double openPnL = 0;
+    // Every trade by why it left (or, for an open one, end of data); only
+    // reasons that occur appear.
+    std::map<BacktestTrade::ExitReason, std::int64_t> exitsByReason;
 
     // The trades in closing order.
     static BacktestMetrics compute(std::span<const BacktestTrade> trades, double startingEquity);

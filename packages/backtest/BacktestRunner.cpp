@@ -1,10 +1,13 @@
 #include "backtest/BacktestRunner.h"
 
 #include "platform/Clock/SystemClock.h"
+#include "signals/time/MarketCalendar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace BacktestKit {
 
@@ -41,6 +44,18 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
         return std::numeric_limits<std::int64_t>::min();
     }
     return a + b;
+}
+
+// For each bar, whether it is the last bar of its session: the next bar
+// belongs to another New York trading day. The data's own last bar is not
+// counted here; the end of the data has its own rule.
+std::vector<bool> sessionLastBars(std::span<const Candle> candles) {
+    const SignalKit::MarketCalendar calendar;
+    std::vector<bool> last(candles.size(), false);
+    for (std::size_t i = 0; i + 1 < candles.size(); ++i) {
+        last[i] = calendar.day(candles[i].timestamp) != calendar.day(candles[i + 1].timestamp);
+    }
+    return last;
 }
 
 } // namespace
@@ -156,6 +171,11 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
         return exitFill == SignalKit::ExitFillRule::mid ? (candle.open + candle.close) * 0.5 : candle.open;
     };
 
+    // Both strategies trade intraday: a position closes with its session, and
+    // no fill is taken across the gap to the next one.
+    const std::vector<bool> sessionLast = sessionLastBars(candles);
+    const auto isSessionLast = [&](std::int64_t i) { return i < count && sessionLast[static_cast<std::size_t>(i)]; };
+
     double equity = startingEquity;
     RegimeTracker tracker;
     std::optional<OpenTrade> open;
@@ -213,6 +233,13 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
                 if (i + 1 == count) {
                     break;
                 }
+                // A signal on a session's last bar would fill in the next
+                // session, after the gap; one whose fill is the session's
+                // last bar would have to close on the bar it opened. Neither
+                // opens a position.
+                if (isSessionLast(i) || isSessionLast(i + 1)) {
+                    break;
+                }
                 const bool isLong = signal->side == TradeSide::long_;
                 const double rawEntry = entryFillPrice(candles[index + 1]);
                 const std::optional<double> stopPrice = tradedStopPrice(*signal, snapshot, rawEntry);
@@ -268,7 +295,19 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
         }
 
         OpenTrade& trade = *open;
+        // Still open once this bar has closed, with the next bar its
+        // session's last: the position closes at that bar's fill, inside the
+        // session, so that none is held overnight.
+        const auto closeWithSession = [&] {
+            if (!isSessionLast(i + 1)) {
+                return false;
+            }
+            close(i, i + 1, exitFillPrice(candles[index + 1]), BacktestTrade::ExitReason::sessionClose);
+            i += 1;
+            return true;
+        };
         if (trade.entryIndex >= i) {
+            closeWithSession();
             continue;
         }
         const Candle& candle = candles[index];
@@ -287,6 +326,7 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
             reason = BacktestTrade::ExitReason::timeStop;
         }
         if (!reason) {
+            closeWithSession();
             continue;
         }
         const std::int64_t exitIndex = std::min(i + 1, count - 1);

@@ -13,8 +13,14 @@
 // says so. An open position is tested from the bar
 // after its entry bar: stop first, then target, then time; the exit fills at
 // the next bar (or the last), and a position still open after the last bar
-// closes at the last bar as end of data. Stop and target prices are never used
-// as fills.
+// is valued at the last bar as end of data (it stays open, outside the
+// closed-trade figures). Stop and target prices are never used as fills.
+//
+// Both strategies trade intraday, so a session (a New York trading day) ends
+// every position: one still open when the bar before its session's last bar
+// has closed leaves at the last bar's fill as a session close. A signal on a
+// session's last bar, or whose fill would be that bar, opens nothing: no fill
+// is ever taken across the gap to the next session.
 //
 // Unusable input gives a run without trades: no candles, a snapshot count
 // that differs from the candle count, or a candle price that is not a finite

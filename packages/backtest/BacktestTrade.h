@@ -16,7 +16,11 @@
 namespace BacktestKit {
 
 struct BacktestTrade {
-    enum class ExitReason { targetHit, stopHit, timeStop, endOfData };
+    // sessionClose: the position of an intraday strategy was still open on
+    // the bar before its session's last bar and closed at that last bar, so
+    // that no position is held across a session's close. endOfData: still
+    // open when the data ran out; valued at the last bar, it never closed.
+    enum class ExitReason { targetHit, stopHit, timeStop, endOfData, sessionClose };
 
     SignalKit::Uuid id;
     SignalKit::StrategyType strategyType = SignalKit::StrategyType::breakoutAcceptance;
@@ -40,10 +44,15 @@ struct BacktestTrade {
     double mae = 0;
     double mfe = 0;
     // The bar whose high or low reached the stop or the target, or whose
-    // index reached the time stop; the last bar for a trade closed at the end
-    // of the data. The fill is the next bar's, except on the last bar, which
-    // fills itself.
+    // index reached the time stop; the bar before its session's last bar for
+    // a session close; the last bar for a trade still open at the end of the
+    // data. The fill is the next bar's, except on the last bar, which fills
+    // itself.
     std::int64_t triggerIndex = 0;
+
+    // Still open when the data ran out: its exit is the value at the last
+    // bar, not a close, and it stays out of the closed-trade figures.
+    bool isOpen() const { return exitReason == ExitReason::endOfData; }
 
     // (exit - entry) × quantity for a long, the negative for a short.
     double pnl() const {
@@ -59,7 +68,8 @@ constexpr auto codingEnumeration(BacktestTrade::ExitReason) {
     return Coding::stringEnumeration<Reason>("BacktestTrade.ExitReason", {{Reason::targetHit, "targetHit"},
                                                                           {Reason::stopHit, "stopHit"},
                                                                           {Reason::timeStop, "timeStop"},
-                                                                          {Reason::endOfData, "endOfData"}});
+                                                                          {Reason::endOfData, "endOfData"},
+                                                                          {Reason::sessionClose, "sessionClose"}});
 }
 
 } // namespace BacktestKit

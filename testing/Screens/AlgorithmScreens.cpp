@@ -48,7 +48,7 @@ public:
     // Runs of the fixture checkout wait on the clock between log polls, so a
     // holder that runs them uses the system clock (`runsScripts`).
     StudioHolder(ScreenFixture& fixture, QObject* owner, bool runsScripts = false) : QObject(owner) {
-        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(),
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(),
                                                    {.name = "CorvakData", .isStoredInMemoryOnly = true},
                                                    Corvak::CorvakMigrationPlan::plan());
         container = std::make_unique<ObjectStore::Container>(std::move(*opened));

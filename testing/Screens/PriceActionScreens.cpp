@@ -90,7 +90,7 @@ std::optional<ObjectStore::Container> giveStore(QWidget* view) {
     ObjectStore::Configuration configuration;
     configuration.name = "Screens";
     configuration.isStoredInMemoryOnly = true;
-    auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+    auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(), configuration);
     if (!opened) {
         return std::nullopt;
     }
@@ -206,6 +206,10 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("priceaction-options"), size, priceActionWindow(2, recommend));
     screens.add(QStringLiteral("priceaction-backtest"), size,
                 priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) { backtest(model, 5); }));
+    // The starting configuration over ten days: every exit counted by reason,
+    // and the exit settings that never acted named.
+    screens.add(QStringLiteral("priceaction-backtest-10days"), size,
+                priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) { backtest(model, 10); }));
     // With first targets three times the signals' risk instead of 0.8 of it.
     screens.add(QStringLiteral("priceaction-backtest-trades"), size,
                 priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) {

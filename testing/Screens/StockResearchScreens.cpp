@@ -40,7 +40,7 @@ const QSize studioSize{1240, 780};
 class StudyHolder : public QObject {
 public:
     StudyHolder(QObject* owner, const QString& configuration) : QObject(owner) {
-        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(),
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(),
                                                    {.name = "CorvakData", .isStoredInMemoryOnly = true},
                                                    Corvak::CorvakMigrationPlan::plan());
         container = std::make_unique<ObjectStore::Container>(std::move(*opened));

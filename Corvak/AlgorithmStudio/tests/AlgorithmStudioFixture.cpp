@@ -10,7 +10,7 @@ namespace AlgorithmStudioTest {
 QString checkoutPath() { return QStringLiteral(CORVAK_ALGORITHM_CHECKOUT); }
 
 StudioFixture::StudioFixture() {
-    auto container = ObjectStore::Container::open(Corvak::SchemaV5::schema(),
+    auto container = ObjectStore::Container::open(Corvak::SchemaV6::schema(),
                                                   {.name = "CorvakData", .isStoredInMemoryOnly = true},
                                                   Corvak::CorvakMigrationPlan::plan());
     EXPECT_TRUE(container) << "the in-memory store opens";

@@ -208,6 +208,7 @@ TEST_F(DisplayTest, BacktestCardStepsStayOnTheirGridAndInsideTheirRange) {
     EXPECT_EQ(takeProfitLabel(0.5, english), "Take Profit: 0.5 ATR");
     EXPECT_EQ(stopLossLabel(2, english), "Stop Loss: 2.0 ATR");
     EXPECT_EQ(maxHoldingLabel(10), "Max Holding: 10 days");
+    EXPECT_EQ(maxHoldingLabel(1), "Max Holding: 1 day");
     EXPECT_EQ(yearsLabel(25), "Years of Data: 25");
     EXPECT_EQ(percentText(0.0005, 2, english), "0.05%");
     EXPECT_EQ(numberText(0.5, 1, english), "0.5");
@@ -216,18 +217,26 @@ TEST_F(DisplayTest, BacktestCardStepsStayOnTheirGridAndInsideTheirRange) {
 TEST_F(DisplayTest, BacktestChartAxesCarryTheirUnit) {
     struct Case {
         double value;
+        double deepest; // the deepest drawdown the chart shows, in percent
         QString equity;
         QString drawdown;
     };
     const Case cases[] = {
-        {105000, "$105,000", "105,000%"},
-        {0, "$0", "0%"},
-        {-5, "-$5", "-5%"},
-        {-12.4, "-$12", "-12%"},
+        {105000, 105000, "$105,000", "105,000%"},
+        {0, 0, "$0", "0%"},
+        {-5, -12.4, "-$5", "-5%"},
+        {-12.4, -12.4, "-$12", "-12%"},
+        {-2.5, -4, {}, "-2.5%"},
+        // A 0.40 % drawdown's steps stay apart instead of all reading "-0%".
+        {-0.1, -0.4, {}, "-0.10%"},
+        {-0.4, -0.4, {}, "-0.40%"},
+        {-0.025, -0.05, {}, "-0.025%"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(equityAxisText(c.value), c.equity) << c.value;
-        EXPECT_EQ(drawdownAxisText(c.value, english), c.drawdown) << c.value;
+        if (!c.equity.isEmpty()) {
+            EXPECT_EQ(equityAxisText(c.value), c.equity) << c.value;
+        }
+        EXPECT_EQ(drawdownAxisText(c.value, c.deepest, english), c.drawdown) << c.value;
     }
 }
 

@@ -60,16 +60,21 @@ TEST(MainStoreTests, EveryVersionListsItsRecordTypesInOrderAndThePlanJoinsThem) 
     EXPECT_EQ(names(SchemaV4::models()), version4);
     EXPECT_EQ(SchemaV5::versionIdentifier().toString(), "5.0.0");
     EXPECT_EQ(names(SchemaV5::models()), version5);
+    EXPECT_EQ(SchemaV6::versionIdentifier().toString(), "6.0.0");
+    EXPECT_EQ(names(SchemaV6::models()), version5) << "6.0.0 only adds fields";
 
     const auto& stages = CorvakMigrationPlan::stages();
-    ASSERT_EQ(stages.size(), 3u);
-    EXPECT_TRUE(stages[0].isLightweight() && stages[1].isLightweight() && stages[2].isLightweight());
+    ASSERT_EQ(stages.size(), 4u);
+    EXPECT_TRUE(stages[0].isLightweight() && stages[1].isLightweight() && stages[2].isLightweight() &&
+                stages[3].isLightweight());
     EXPECT_EQ(stages[0].from().version(), SchemaV2::versionIdentifier());
     EXPECT_EQ(stages[0].to().version(), SchemaV3::versionIdentifier());
     EXPECT_EQ(stages[1].from().version(), SchemaV3::versionIdentifier());
     EXPECT_EQ(stages[1].to().version(), SchemaV4::versionIdentifier());
     EXPECT_EQ(stages[2].from().version(), SchemaV4::versionIdentifier());
     EXPECT_EQ(stages[2].to().version(), SchemaV5::versionIdentifier());
+    EXPECT_EQ(stages[3].from().version(), SchemaV5::versionIdentifier());
+    EXPECT_EQ(stages[3].to().version(), SchemaV6::versionIdentifier());
     EXPECT_EQ(&CorvakMigrationPlan::stages(), &stages) << "built once";
     EXPECT_TRUE(CorvakMigrationPlan::plan().problem().empty());
 }
@@ -83,7 +88,7 @@ TEST(MainStoreTests, AMissingStoreIsCreatedAtTheCurrentVersionWithEveryRecordTyp
         EXPECT_EQ(*context.count<AlgorithmRunRecord>(), 0);
         EXPECT_EQ(*context.count<SchwabAccountHistoryCacheRecord>(), 0);
     }
-    EXPECT_EQ(storedVersion(fixture.mainStorePath()), "5.0.0");
+    EXPECT_EQ(storedVersion(fixture.mainStorePath()), "6.0.0");
     EXPECT_TRUE(fixture.lines().isEmpty());
 }
 
@@ -159,7 +164,7 @@ TEST(MainStoreTests, OlderStoresUpgradeToTheCurrentVersionKeepingEveryRecord) {
             context.insert(AlgorithmRunRecord{.title = "after the upgrade"});
             ASSERT_TRUE(context.save().has_value()) << "added types take new records";
         }
-        EXPECT_EQ(storedVersion(fixture.mainStorePath()), "5.0.0");
+        EXPECT_EQ(storedVersion(fixture.mainStorePath()), "6.0.0");
         EXPECT_TRUE(fixture.lines().isEmpty());
     }
 }

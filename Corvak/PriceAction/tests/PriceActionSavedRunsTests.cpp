@@ -18,6 +18,7 @@
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionBacktestView.h"
+#include "Corvak/PriceAction/PriceActionExitTexts.h"
 #include "Corvak/PriceAction/PriceActionConfigView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionHistoryView.h"
@@ -34,6 +35,7 @@
 #include "platform/Coding/Iso8601.h"
 #include "platform/ObjectStore/Container.h"
 #include "platform/ObjectStore/Context.h"
+#include "signals/time/MarketCalendar.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
 #include "testing/WaitUntil.h"
@@ -74,7 +76,7 @@ protected:
         ObjectStore::Configuration configuration;
         configuration.name = "PriceActionSavedRuns";
         configuration.isStoredInMemoryOnly = true;
-        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV6::schema(), configuration);
         ASSERT_TRUE(opened.has_value());
         store = std::make_unique<ObjectStore::Container>(std::move(*opened));
 
@@ -161,6 +163,62 @@ TEST_F(SavedRunsTest, TheDefaultBacktestOfTheSyntheticWeekOpensTradesATraderCanF
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return line->isVisible(); }));
     EXPECT_EQ(line->text(), QStringLiteral("Size capped by buying power on %1 of %2 trades").arg(capped).arg(run.trades.size()));
+}
+
+// Ten days of the synthetic market under the starting configuration: no
+// trade is held across a session's close, the screen counts the exits by
+// reason and names the settings that never acted, and a saved run keeps the
+// counts, the open trades and the capped sizes, which its history row shows.
+TEST_F(SavedRunsTest, TheTenDayDefaultBacktestClosesWithEachSessionAndAccountsForEveryExit) {
+    model->setBacktestDays(10);
+    Corvak::PriceActionBacktestView view(model.get());
+    view.show();
+    backtestAndWait();
+    const auto& run = *model->backtestRun();
+    ASSERT_FALSE(run.trades.empty());
+    const SignalKit::MarketCalendar calendar;
+    std::int64_t counted = 0;
+    for (const auto& trade : run.trades) {
+        SCOPED_TRACE(trade.entryIndex);
+        EXPECT_EQ(calendar.day(trade.exitTime), calendar.day(trade.entryTime)) << "held across a session's close";
+    }
+    for (const auto& [reason, number] : run.metrics.exitsByReason) {
+        counted += number;
+    }
+    EXPECT_EQ(counted, static_cast<std::int64_t>(run.trades.size()));
+    EXPECT_EQ(run.metrics.totalTrades + run.metrics.openTrades, static_cast<std::int64_t>(run.trades.size()));
+
+    auto* exits = view.findChild<QLabel*>("priceActionExitsByReason");
+    ASSERT_NE(exits, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return exits->isVisible(); }));
+    EXPECT_EQ(exits->text(), Corvak::exitsByReasonText(run.metrics.exitsByReason));
+    EXPECT_TRUE(exits->text().startsWith("Exits by reason: Target "));
+    auto* idle = view.findChild<QLabel*>("priceActionIdleSettings");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->text(), Corvak::idleSettingsTexts(run).join(QLatin1Char('\n')));
+    EXPECT_EQ(idle->isVisible(), !idle->text().isEmpty());
+
+    model->prepareSave();
+    ASSERT_TRUE(model->saveRun(*store));
+    const auto runs = storedRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    const auto& saved = runs.front();
+    EXPECT_EQ(saved.openTrades, run.metrics.openTrades);
+    EXPECT_EQ(saved.sizeCappedTrades,
+              std::count_if(run.trades.begin(), run.trades.end(), [](const auto& t) { return t.sizeCappedByBuyingPower; }));
+    EXPECT_EQ(Corvak::exitCountsFromRaw(saved.exitCountsRaw), std::optional(run.metrics.exitsByReason));
+
+    Corvak::PriceActionHistoryView history(*store);
+    history.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return history.runs().size() == 1; }));
+    const auto* line = history.list()->itemWidget(history.list()->item(0))->findChild<QLabel*>(
+        QStringLiteral("priceActionHistoryExits"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), Corvak::savedRunExitsLine(saved));
+    EXPECT_TRUE(line->text().contains(exits->text()));
+    if (saved.sizeCappedTrades > 0) {
+        EXPECT_TRUE(line->text().contains("Size capped by buying power on"));
+    }
 }
 
 TEST_F(SavedRunsTest, TheSheetProposesACountedLabelOnlyForAResult) {

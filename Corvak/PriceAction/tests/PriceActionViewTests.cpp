@@ -223,6 +223,41 @@ TEST_F(PriceActionTexts, TheCardShowsTheStopAtThePriceTheSignalPlacedIt) {
     EXPECT_EQ(signalStopText(signal), "494,10 (ATR × 1,50)");
 }
 
+// The stop's rule and how far from the entry it put the stop, in ATRs: a
+// stop 1.5 ATR beyond the VWAP that lies 5.7 ATR from the entry is far out
+// of a one-minute trade's reach, and the card says so beside its price.
+TEST_F(PriceActionTexts, TheStopSaysHowFarFromTheEntryItsRulePutIt) {
+    using namespace SignalKit;
+    struct Case {
+        StopModel model;
+        std::optional<double> distance;
+        std::optional<std::string> anchor;
+        QString rule;        // the signal row's
+        QString caption;     // the card's figure's
+        QString detailLine;  // the card's detail's
+    };
+    const Case cases[] = {
+        {StopModel::atrBased(1.5), 5.68, "VWAP", "1.5 ATR beyond VWAP · 5.7 ATR from entry",
+         "Stop · 5.7 ATR from entry", "Stop 1.5 ATR beyond VWAP"},
+        {StopModel::atrBased(1.25), 2.0, "PDH", "1.25 ATR beyond PDH · 2.0 ATR from entry",
+         "Stop · 2.0 ATR from entry", "Stop 1.25 ATR beyond PDH"},
+        {StopModel::atrBased(0.5), 0.5, "entry", "0.5 ATR from entry", "Stop · 0.5 ATR from entry", ""},
+        {StopModel::atrBased(1.5), std::nullopt, "VWAP", "ATR × 1.50", "Stop (ATR × 1.50)", ""},
+        {StopModel::vwapInvalidation(), std::nullopt, std::nullopt, "VWAP", "Stop (VWAP)", ""},
+    };
+    for (const auto& c : cases) {
+        auto signal = signalAt(summer, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.7, 495.8);
+        signal.stopModel = c.model;
+        signal.stopPrice = 494.104;
+        signal.stopDistanceATR = c.distance;
+        signal.stopAnchor = c.anchor;
+        EXPECT_EQ(stopRuleText(signal), c.rule);
+        EXPECT_EQ(signalStats(signal)[1], (std::pair<QString, QString>{c.caption, "494.10"}));
+        EXPECT_EQ(signalStopLineText(signal), c.detailLine);
+        EXPECT_EQ(signalRowContent(signal).lines[2].second, "494.10 (" + c.rule + ")");
+    }
+}
+
 TEST_F(PriceActionTexts, ARunSaysOnHowManyTradesTheCashCappedTheSize) {
     BacktestKit::BacktestRun run;
     EXPECT_EQ(sizeCappedText(run), "");
@@ -305,8 +340,8 @@ TEST_F(PriceActionTexts, SnapshotLinesAndVolumes) {
     snapshot.timestamp = summer;
     snapshot.sessionState = SignalKit::SessionState::regular;
     EXPECT_EQ(snapshotContextText(snapshot, summer + 1min), "SPY · 15m · Regular session");
-    EXPECT_EQ(snapshotContextText(snapshot, summer + 24h * 4), "SPY · 15m · Market closed")
-        << "a Saturday";
+    EXPECT_EQ(snapshotContextText(snapshot, summer + 24h * 4), "SPY · 15m · Market closed · Jul 15")
+        << "a Saturday: the bars are of Tuesday's session";
     struct Case {
         double now, average;
         const char* text;
@@ -351,7 +386,8 @@ TEST_F(PriceActionTexts, AnExitSaysWhatTriggeredItAndWhereItFilled) {
         {Reason::stopHit, 7, Fill::mid, "Stop 494.20 hit, filled at next mid"},
         {Reason::timeStop, 7, Fill::nextBarOpen, "Time stop, filled at next open"},
         {Reason::targetHit, 8, Fill::nextBarOpen, "Target 493.50 hit, filled at last open"},
-        {Reason::endOfData, 8, Fill::mid, "End of data, filled at last mid"},
+        {Reason::endOfData, 8, Fill::mid, "Open at the data's end, valued at last mid"},
+        {Reason::sessionClose, 7, Fill::nextBarOpen, "Session close, filled at the session's last open"},
     };
     for (const auto& c : cases) {
         BacktestKit::BacktestTrade trade;
@@ -590,10 +626,16 @@ TEST(PriceActionBacktestView, TheLookbackIsBoundedAndAFailedRunShowsTheEmptyStat
     auto* days = view.findChild<QSpinBox*>("priceActionBacktestDays");
     days->setValue(10);
     EXPECT_EQ(model.backtestDays(), 10);
+    EXPECT_EQ(days->text(), "10 days");
     days->setValue(11);
     EXPECT_EQ(model.backtestDays(), 10);
     model.setBacktestDays(0);
     EXPECT_EQ(days->value(), 1);
+    EXPECT_EQ(days->text(), "1 day");
+    days->setValue(2);
+    EXPECT_EQ(days->text(), "2 days");
+    days->setValue(1);
+    EXPECT_EQ(days->text(), "1 day");
 
     // A number typed outside the range is clamped, and the notice beside the
     // field says the range; a number inside it settles the notice.

@@ -102,7 +102,7 @@ TEST_F(StraddleViewModelTest, ARunIsSavedWithItsLabelNotesConfigurationAndReadab
     ObjectStore::Configuration configuration;
     configuration.name = "StraddleTests";
     configuration.isStoredInMemoryOnly = true;
-    auto store = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+    auto store = ObjectStore::Container::open(Corvak::SchemaV6::schema(), configuration);
     ASSERT_TRUE(store.has_value());
     ASSERT_TRUE(model->saveRun(*store)) << model->saveError().value_or(QString()).toStdString();
     EXPECT_FALSE(model->showSaveSheet());
@@ -130,7 +130,7 @@ TEST_F(StraddleViewModelTest, AnInfiniteProfitFactorIsStoredReadablyAndABrokenFi
     ObjectStore::Configuration configuration;
     configuration.name = "StraddleTests";
     configuration.isStoredInMemoryOnly = true;
-    auto store = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+    auto store = ObjectStore::Container::open(Corvak::SchemaV6::schema(), configuration);
     ASSERT_TRUE(store.has_value());
 
     auto lossless = *model->results();

@@ -480,6 +480,7 @@ TEST_F(StraddleTextsTest, ThePeriodCoversEveryTradeFromItsEntryToItsLastLegsExit
     StraddleKit::StraddleTrade first;
     first.entryDate = at(2022y / January / 19);
     first.callExitDate = at(2022y / January / 24);
+    first.putExitDate = at(2022y / January / 21);
     StraddleKit::StraddleTrade last;
     last.entryDate = at(2022y / March / 1);
     last.callExitDate = at(2022y / March / 3);
@@ -496,6 +497,11 @@ TEST_F(StraddleTextsTest, ThePeriodCoversEveryTradeFromItsEntryToItsLastLegsExit
     skipped.date = at(2022y / January / 14);
     results.equityCurve.insert(results.equityCurve.begin(), skipped);
     EXPECT_EQ(StraddleTexts::periodText(results), QStringLiteral("Jan 14, 2022 – Mar 8, 2022"));
+    // A run saved before a leg open at the data's end was dated there: that
+    // leg ran to the run's last bar.
+    results.trades.back().putExitDate.reset();
+    results.endDate = at(2022y / March / 10);
+    EXPECT_EQ(StraddleTexts::periodText(results), QStringLiteral("Jan 14, 2022 – Mar 10, 2022"));
 }
 
 TEST_F(StraddleTextsTest, TrendPointsThinLongCurvesAndAlwaysEndOnTheLastPoint) {

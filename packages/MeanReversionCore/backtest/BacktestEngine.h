@@ -57,7 +57,11 @@ public:
         Trade::ExitReason reason = Trade::ExitReason::endOfData;
     };
 
-    static constexpr double riskFreeRate = 0.05;
+    // The ratios of a run take one convention: no risk-free rate, as its
+    // CAGR, Sortino and Calmar ratios and the live simulation's Sharpe ratio
+    // do, so a Sharpe ratio has the sign of the run's excess return over
+    // nothing.
+    static constexpr double riskFreeRate = 0;
     static constexpr double periodsPerYear = 252;
 
     BacktestEngine(MeanReversionIndex::Configuration mriConfig, BacktestConfiguration backtestConfig,

@@ -24,17 +24,25 @@ double mean(std::span<const double> values) {
     return sum / static_cast<double>(values.size());
 }
 
-// The sample standard deviation; 0 for fewer than two values.
+// The sample standard deviation; 0 for fewer than two values. A series of
+// equal values whose mean does not round back to them (0.1 three times)
+// leaves a deviation of a few units in the last place, which would turn a
+// ratio over it into about 1e16: a deviation within the rounding of the
+// mean's sum counts as none, as for the live simulation's Sharpe ratio.
 double deviation(std::span<const double> values) {
     if (values.size() < 2) {
         return 0;
     }
     const double average = mean(values);
     double squares = 0;
+    double largest = 0;
     for (const double value : values) {
         squares += (value - average) * (value - average);
+        largest = std::max(largest, std::fabs(value));
     }
-    return std::sqrt(squares / static_cast<double>(values.size() - 1));
+    const double spread = std::sqrt(squares / static_cast<double>(values.size() - 1));
+    const double rounding = std::numeric_limits<double>::epsilon() * largest * static_cast<double>(values.size());
+    return spread > rounding ? spread : 0;
 }
 
 void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, PerformanceMetrics& metrics) {
@@ -44,6 +52,7 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
         return;
     }
     std::int64_t winners = 0;
+    std::int64_t losers = 0;
     double returnSum = 0;
     double best = -infinity;
     double worst = infinity;
@@ -57,6 +66,7 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
             ++winners;
             grossProfit += pnl;
         } else if (pnl < 0) {
+            ++losers;
             grossLoss += pnl;
         }
         returnSum += tradeReturn;
@@ -73,11 +83,11 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
 
     metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     const double averageWin = winners > 0 ? grossProfit / static_cast<double>(winners) : 0.0;
-    // The profit factor's rule: with no loss (no losing trade, or losing
-    // trades that all broke even) some win makes the ratio infinite, not the
-    // average win in currency.
-    const double averageLoss =
-        count - winners > 0 ? std::fabs(grossLoss) / static_cast<double>(count - winners) : 0.0;
+    // The average loss is over the trades that lost: a break-even trade lost
+    // nothing and would only dilute it. The profit factor's rule: with no
+    // loss some win makes the ratio infinite, not the average win in
+    // currency.
+    const double averageLoss = losers > 0 ? std::fabs(grossLoss) / static_cast<double>(losers) : 0.0;
     if (averageLoss > 0) {
         metrics.payoffRatio = averageWin / averageLoss;
     } else {
@@ -176,9 +186,10 @@ PerformanceMetrics calculateMetrics(std::span<const Trade> trades, std::span<con
     if (volatility > 0) {
         metrics.sharpeRatio = root * (mean(periodReturns) - riskFreeRate / periodsPerYear) / volatility;
     }
-    if (metrics.downsideDeviation > 0) {
-        metrics.sortinoRatio = metrics.annualizedReturn / metrics.downsideDeviation;
-    }
+    // Without a deviation of the downside (fewer than two negative period
+    // returns, or equal ones) the ratio is undefined, not 0.
+    metrics.sortinoRatio = metrics.downsideDeviation > 0 ? metrics.annualizedReturn / metrics.downsideDeviation
+                                                         : std::numeric_limits<double>::quiet_NaN();
     if (metrics.maxDrawdown > 0) {
         metrics.calmarRatio = metrics.annualizedReturn / metrics.maxDrawdown;
     }

@@ -5,6 +5,9 @@
 // figures (total and annualized return, drawdowns, deviations, ratios,
 // recovery factor, final and peak equity, months) come from the realized
 // equity curve: after commission. Returns, rates and drawdowns are fractions.
+// The payoff ratio averages the losses over the trades that lost (a
+// break-even trade is none); the Sortino ratio is not a number when the
+// downside has no deviation (fewer than two negative period returns).
 //
 // calculateMetrics is a pure function of its arguments; the calendar gives the
 // holding days and month numbers.

@@ -186,7 +186,8 @@ TEST_F(BacktestResultsViewModelTests, MetricRowsAndTheirFormats) {
     m.maxDrawdown = 0.2;
     m.maxDrawdownDuration = 1;
     m.sharpeRatio = 1.234;
-    m.sortinoRatio = std::numeric_limits<double>::infinity();
+    m.sortinoRatio = std::numeric_limits<double>::quiet_NaN();
+    m.payoffRatio = std::numeric_limits<double>::infinity();
     m.calmarRatio = -std::numeric_limits<double>::infinity();
     m.totalTrades = 1234;
     m.winRate = 0.5;
@@ -207,9 +208,10 @@ TEST_F(BacktestResultsViewModelTests, MetricRowsAndTheirFormats) {
     EXPECT_EQ(row("Annualized Return (CAGR)").value, "-5.00%");
     EXPECT_EQ(row("Max Drawdown").value, "20.00%");
     EXPECT_TRUE(row("Max Drawdown").isNegative);
-    EXPECT_EQ(row("Max DD Duration").value, "1 days");
+    EXPECT_EQ(row("Max DD Duration").value, "1 day");
     EXPECT_EQ(row("Sharpe Ratio").value, "1.23");
-    EXPECT_EQ(row("Sortino Ratio").value, "\u221E");
+    EXPECT_EQ(row("Sortino Ratio").value, "\u2014") << "undefined";
+    EXPECT_EQ(row("Payoff Ratio").value, "\u221E");
     EXPECT_EQ(row("Calmar Ratio").value, "\u221E");
     EXPECT_EQ(row("Total Trades").value, "1234");
     EXPECT_EQ(row("Profit Factor").value, "2.00");
@@ -309,8 +311,12 @@ TEST_F(BacktestResultsViewModelTests, DashboardTrendBoundaries) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {0.11, 1.6, 0.56, 0.1, Trend::positive, Trend::positive, Trend::positive, Trend::positive},
-        {0.1, 1.5, 0.55, 0.15, Trend::neutral, Trend::neutral, Trend::neutral, Trend::neutral},
-        {0.05, 1.0, 0.45, 0.25, Trend::negative, Trend::negative, Trend::negative, Trend::negative},
+        {0.1, 1.5, 0.55, 0.15, Trend::positive, Trend::neutral, Trend::neutral, Trend::neutral},
+        {0.05, 1.0, 0.45, 0.25, Trend::positive, Trend::negative, Trend::negative, Trend::negative},
+        // The return's arrow follows its sign: a small gain points up.
+        {0.0094, 1.6, 0.56, 0.1, Trend::positive, Trend::positive, Trend::positive, Trend::positive},
+        {0, 1.6, 0.56, 0.1, Trend::neutral, Trend::positive, Trend::positive, Trend::positive},
+        {-0.0094, 1.6, 0.56, 0.1, Trend::negative, Trend::positive, Trend::positive, Trend::positive},
         {nan, nan, nan, nan, Trend::negative, Trend::negative, Trend::negative, Trend::negative},
     };
     for (const auto& c : cases) {

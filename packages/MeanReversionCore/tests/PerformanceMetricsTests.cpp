@@ -62,14 +62,14 @@ TEST(PerformanceMetricsTests, HandCheckedFixture) {
     EXPECT_DOUBLE_EQ(result.annualizedVolatility, 0.18362736251567416);
     EXPECT_EQ(result.downsideDeviation, 0); // one negative period return only
     EXPECT_DOUBLE_EQ(result.sharpeRatio, 0.3217979514674192);
-    EXPECT_EQ(result.sortinoRatio, 0);
+    EXPECT_TRUE(std::isnan(result.sortinoRatio)) << "no downside deviation: undefined, not 0";
     EXPECT_DOUBLE_EQ(result.calmarRatio, 0.8715337982878004);
     EXPECT_EQ(result.totalTrades, 4);
     EXPECT_EQ(result.winningTrades, 2);
     EXPECT_EQ(result.losingTrades, 2);
     EXPECT_DOUBLE_EQ(result.winRate, 0.5);
     EXPECT_DOUBLE_EQ(result.profitFactor, 2);
-    EXPECT_DOUBLE_EQ(result.payoffRatio, 2); // average win 100 over average loss 100 / 2
+    EXPECT_DOUBLE_EQ(result.payoffRatio, 1); // average win 100 over the one loss of 100; break-even is no loss
     EXPECT_DOUBLE_EQ(result.recoveryFactor, 1);
     EXPECT_DOUBLE_EQ(result.averageHoldingDays, 2.5);
     EXPECT_DOUBLE_EQ(result.finalEquity, 1100);
@@ -78,6 +78,36 @@ TEST(PerformanceMetricsTests, HandCheckedFixture) {
     EXPECT_EQ(result.largestMonthlyReturn, 0);
     EXPECT_EQ(result.largestMonthlyLoss, 0);
     EXPECT_EQ(result.averageMonthlyReturn, 0);
+}
+
+// Three equal period returns of 10 %: their mean does not round back to 0.1,
+// yet the series has no deviation, so its Sharpe ratio is 0 (not about
+// 1e16), and so are its volatility and downside. Two negative returns give
+// the Sortino ratio a downside; fewer leave it undefined.
+TEST(PerformanceMetricsTests, EqualReturnsHaveNoDeviationAndTheSortinoNeedsADownside) {
+    struct Case {
+        const char* name;
+        std::vector<double> equities;
+        bool equalReturns;
+        bool sortinoDefined;
+    };
+    const Case cases[] = {
+        {"three equal gains", {1000, 1100, 1210, 1331}, true, false},
+        {"three equal losses", {1000, 900, 810, 729}, true, false},
+        {"one loss", {1000, 1100, 1000, 1100}, false, false},
+        {"two different losses", {1000, 900, 850, 1000}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = metrics({}, curve(c.equities), 1000, 4);
+        if (c.equalReturns) {
+            EXPECT_EQ(result.sharpeRatio, 0);
+            EXPECT_EQ(result.annualizedVolatility, 0);
+            EXPECT_EQ(result.downsideDeviation, 0);
+        }
+        EXPECT_EQ(std::isnan(result.sortinoRatio), !c.sortinoDefined);
+        EXPECT_EQ(result.downsideDeviation > 0, c.sortinoDefined);
+    }
 }
 
 TEST(PerformanceMetricsTests, EmptyInputKeepsTheCapital) {

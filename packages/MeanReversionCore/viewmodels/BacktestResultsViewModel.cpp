@@ -25,8 +25,20 @@ std::string signedMoneyText(double value, const QLocale& locale) {
     return PeloxDesignSystem::DisplayFormat::signedMoney(value, locale).toStdString();
 }
 
+// "∞", two decimals, or "—" for a ratio that is undefined (not a number).
 std::string ratioText(double value) {
+    if (std::isnan(value)) {
+        return "\u2014";
+    }
     return std::isinf(value) ? std::string("\u221E") : fixedText(value, 2);
+}
+
+// A return's direction: up when it gained, down when it lost.
+Trend signOf(double value) {
+    if (value > 0) {
+        return Trend::positive;
+    }
+    return value == 0 ? Trend::neutral : Trend::negative;
 }
 
 Trend grade(double value, double positiveAbove, double neutralAbove) {
@@ -226,7 +238,8 @@ std::vector<MetricRow> BacktestResultsViewModel::metricRows() const {
     add("Equity", "Final Equity", money(m.finalEquity), false, false);
     add("Equity", "Growth of $100", money(m.growthOf100), false, false);
     add("Risk", "Max Drawdown", percentText(m.maxDrawdown), true, true);
-    add("Risk", "Max DD Duration", std::to_string(m.maxDrawdownDuration) + " days", false, false);
+    add("Risk", "Max DD Duration",
+        std::to_string(m.maxDrawdownDuration) + (m.maxDrawdownDuration == 1 ? " day" : " days"), false, false);
     add("Risk", "Annualized Volatility", percentText(m.annualizedVolatility), false, false);
     add("Risk-Adjusted", "Sharpe Ratio", ratioText(m.sharpeRatio), false, true);
     add("Risk-Adjusted", "Sortino Ratio", ratioText(m.sortinoRatio), false, true);
@@ -260,7 +273,8 @@ std::vector<DashboardStat> BacktestResultsViewModel::dashboardStats() const {
         stat.trend = trend;
         stats.push_back(std::move(stat));
     };
-    add("CAGR", percentText(m.annualizedReturn), grade(m.annualizedReturn, 0.1, 0.05));
+    // The return's arrow says whether it gained or lost.
+    add("CAGR", percentText(m.annualizedReturn), signOf(m.annualizedReturn));
     add("Sharpe", ratioText(m.sharpeRatio), grade(m.sharpeRatio, 1.5, 1.0));
     // The one trade figure among equity figures, before commission as all trade figures are.
     add("Win Rate (before commission)", percentText(m.winRate), grade(m.winRate, 0.55, 0.45));

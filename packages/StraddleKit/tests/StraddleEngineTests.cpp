@@ -42,10 +42,26 @@ TEST(StraddleEngineTests, InvalidatesTheCallThenTrailsThePutOut) {
     EXPECT_EQ(last.entryDate, dateOfBar(22));
     EXPECT_EQ(last.callExitReason, ExitReason::endOfData);
     EXPECT_EQ(last.putExitReason, ExitReason::endOfData);
-    EXPECT_EQ(last.callExitDate, std::nullopt);
+    EXPECT_EQ(last.callExitDate, dateOfBar(22)) << "a leg open at the last bar is dated at that bar";
     EXPECT_EQ(last.holdingBars, 0);
     EXPECT_EQ(last.callExitSpot, 100.0);
     EXPECT_EQ(results.equityCurve.back().date, dateOfBar(22));
+}
+
+// The call is invalidated on the third bar and the put is still open when
+// the candles run out three bars later: the put is dated at the last bar, and
+// so is the trade's equity point, not at the call's earlier exit.
+TEST(StraddleEngineTests, ALegOpenAtTheLastBarIsDatedThereAndSoIsTheTradesPoint) {
+    const auto results = runPath({100.5, 99.0, 98.0, 97.5, 98.0, 99.0});
+    ASSERT_EQ(results.trades.size(), 1u);
+    const auto& trade = results.trades[0];
+    EXPECT_EQ(trade.callExitReason, ExitReason::invalidation);
+    EXPECT_EQ(trade.callExitDate, dateOfBar(17));
+    EXPECT_EQ(trade.putExitReason, ExitReason::endOfData);
+    EXPECT_EQ(trade.putExitDate, dateOfBar(20));
+    EXPECT_EQ(trade.putExitDate, results.endDate);
+    EXPECT_EQ(trade.holdingBars, 6);
+    EXPECT_EQ(results.equityCurve.back().date, dateOfBar(20));
 }
 
 TEST(StraddleEngineTests, ConfirmationCountsZeroAndOneBothFireOnTheFirstQualifyingBar) {

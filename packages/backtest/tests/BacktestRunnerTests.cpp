@@ -7,11 +7,13 @@
 #include "backtest/BacktestMetrics.h"
 #include "platform/Clock/ManualClock.h"
 #include "signals/engines/MeanReversionSignalEngine.h"
+#include "signals/time/MarketCalendar.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -93,10 +95,77 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_EQ(run.symbol, "SPY");
     EXPECT_EQ(run.config, backtestConfig());
     EXPECT_EQ(run.metrics, BacktestMetrics::compute(run.trades, 10000));
-    EXPECT_EQ(run.metrics.totalTrades, 2);
+    // The short never closed: it is open, valued at the last bar, and only
+    // the long counts in the closed-trade figures.
+    EXPECT_TRUE(second.isOpen());
+    EXPECT_EQ(run.metrics.totalTrades, 1);
+    EXPECT_EQ(run.metrics.openTrades, 1);
+    EXPECT_DOUBLE_EQ(run.metrics.openPnL, second.pnl());
     EXPECT_EQ(run.metrics.winRate, 1.0);
     EXPECT_EQ(run.metrics.profitFactor, std::numeric_limits<double>::infinity());
-    EXPECT_EQ(run.metrics.timeInTradeDistribution, (std::map<std::int64_t, std::int64_t>{{2, 1}, {3, 1}}));
+    EXPECT_EQ(run.metrics.timeInTradeDistribution, (std::map<std::int64_t, std::int64_t>{{2, 1}}));
+    EXPECT_EQ(run.metrics.exitsByReason,
+              (std::map<Reason, std::int64_t>{{Reason::targetHit, 1}, {Reason::endOfData, 1}}));
+}
+
+// Four bars of one New York afternoon (15:54 to 15:57) and three of the next
+// morning. Bar 3 is the first session's last bar.
+std::vector<Candle> twoSessions() {
+    std::vector<Candle> bars;
+    for (int minute = 1194; minute < 1198; ++minute) {
+        bars.push_back(candle(at(minute), 100.0, 100.2, 99.8, 100.0));
+    }
+    for (int minute = 810; minute < 813; ++minute) {
+        bars.push_back(candle(at(minute, 1), 102.0, 102.2, 101.8, 102.0));
+    }
+    return bars;
+}
+
+TEST(BacktestRunnerTests, AnIntradayPositionClosesWithItsSessionAndNothingFillsAcrossTheGap) {
+    struct Case {
+        const char* name;
+        StrategyType strategy;
+        int signalBar;
+        std::optional<int> stopBar; // a bar whose high reaches the short's stop
+        std::optional<Reason> reason; // nothing: no trade opens
+        int triggerIndex;
+    };
+    const Case cases[] = {
+        {"held to the session's last bar", StrategyType::meanReversion, 0, {}, Reason::sessionClose, 2},
+        {"a stop on the last bar is never reached", StrategyType::meanReversion, 0, 3, Reason::sessionClose, 2},
+        {"a stop before the last bar fills on it", StrategyType::breakoutAcceptance, 0, 2, Reason::stopHit, 2},
+        {"opened on the bar before the last", StrategyType::breakoutAcceptance, 1, 3, Reason::sessionClose, 2},
+        {"a fill on the session's last bar", StrategyType::meanReversion, 2, {}, {}, 0},
+        {"a signal on the session's last bar", StrategyType::breakoutAcceptance, 3, {}, {}, 0},
+    };
+    auto config = backtestConfig();
+    config.breakoutAcceptance.timeStopCandles = 100;
+    config.meanReversion.timeStopCandles = 100;
+    const SignalKit::MarketCalendar calendar;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bars = twoSessions();
+        if (c.stopBar) {
+            bars[static_cast<std::size_t>(*c.stopBar)].high = 101.0;
+        }
+        const auto time = bars[static_cast<std::size_t>(c.signalBar)].timestamp;
+        const auto run =
+            runnerWith({{time, scriptedSignal(time, TradeSide::short_, StopModel::atrBased(1), {90}, c.strategy)}},
+                       c.strategy)
+                .run(seriesOf(bars), config);
+        if (!c.reason) {
+            EXPECT_TRUE(run.trades.empty());
+            continue;
+        }
+        ASSERT_EQ(run.trades.size(), 1u);
+        const auto& trade = run.trades[0];
+        EXPECT_EQ(trade.exitReason, *c.reason);
+        EXPECT_EQ(trade.exitIndex, 3) << "the session's last bar fills the exit";
+        EXPECT_EQ(trade.triggerIndex, c.triggerIndex);
+        EXPECT_DOUBLE_EQ(trade.exitPrice, 100.0 * 1.001);
+        EXPECT_EQ(calendar.day(trade.exitTime), calendar.day(trade.entryTime));
+        EXPECT_FALSE(trade.isOpen());
+    }
 }
 
 TEST(BacktestRunnerTests, AStopAndATargetOnTheSameBarCloseAsAStopAtTheNextOpen) {
@@ -418,6 +487,7 @@ BacktestTrade tradeWith(double pnl, double rMultiple = 0, std::int64_t held = 1,
     trade.exitIndex = 10 + held;
     trade.mae = 0.5;
     trade.mfe = 1.5;
+    trade.exitReason = Reason::timeStop;
     return trade;
 }
 
@@ -449,6 +519,34 @@ TEST(BacktestMetricsTests, SummariesOfHandPickedTradeLists) {
     ASSERT_EQ(metrics.byStrategy.size(), 2u);
     EXPECT_EQ(metrics.byStrategy[StrategyType::breakoutAcceptance], (BacktestMetrics::StrategyBreakdown{3, 2.0 / 3}));
     EXPECT_EQ(metrics.byStrategy[StrategyType::meanReversion], (BacktestMetrics::StrategyBreakdown{1, 0}));
+}
+
+TEST(BacktestMetricsTests, ATradeOpenAtTheDataEndStaysOutOfTheClosedTradeFigures) {
+    auto open = tradeWith(20.48, 0.4, 3);
+    open.exitReason = Reason::endOfData;
+    // Alone, the unrealized gain is no win and no profit factor.
+    auto metrics = BacktestMetrics::compute(std::vector{open}, 10000);
+    EXPECT_EQ(metrics.totalTrades, 0);
+    EXPECT_EQ(metrics.winRate, 0);
+    EXPECT_EQ(metrics.profitFactor, 0);
+    EXPECT_EQ(metrics.averageR, 0);
+    EXPECT_EQ(metrics.openTrades, 1);
+    EXPECT_NEAR(metrics.openPnL, 20.48, 1e-9);
+    EXPECT_TRUE(metrics.timeInTradeDistribution.empty());
+    EXPECT_EQ(metrics.exitsByReason, (std::map<Reason, std::int64_t>{{Reason::endOfData, 1}}));
+
+    // Beside a closed loser: one trade, lost, and the drawdown of closed
+    // equity only.
+    auto loser = tradeWith(-50, -1, 2);
+    loser.exitReason = Reason::stopHit;
+    metrics = BacktestMetrics::compute(std::vector{loser, open}, 10000);
+    EXPECT_EQ(metrics.totalTrades, 1);
+    EXPECT_EQ(metrics.winRate, 0);
+    EXPECT_EQ(metrics.profitFactor, 0);
+    EXPECT_EQ(metrics.maxDrawdown, 50);
+    EXPECT_EQ(metrics.averageR, -1);
+    EXPECT_EQ(metrics.openTrades, 1);
+    EXPECT_EQ(metrics.exitsByReason, (std::map<Reason, std::int64_t>{{Reason::stopHit, 1}, {Reason::endOfData, 1}}));
 }
 
 TEST(BacktestMetricsTests, AShortTradesProfitIsTheFallInPrice) {

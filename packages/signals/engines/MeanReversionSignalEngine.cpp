@@ -165,6 +165,10 @@ std::optional<TradeSignal> MeanReversionSignalEngine::judgeBar(const SnapshotVie
     signal.stopModel = StopModel::atrBased(settings.stopATRMultiplier);
     // The targets' reward-to-risk values are measured from this stop.
     signal.stopPrice = stop;
+    if (atr > 0) {
+        signal.stopDistanceATR = std::fabs(risk) / atr;
+    }
+    signal.stopAnchor = "entry";
     signal.targets = {Target{"T1 (Mean)", mean, rr1}, Target{"T2 (VA Edge)", secondTarget, rr2}};
     signal.reasons = std::move(reasons);
     signal.confidence = std::min(extensionScore + rrScore + 0.1, 1.0);

@@ -586,11 +586,11 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::buildSignal(const Snapsh
     // beyond both the level and the VWAP), so the stop the signal names
     // ("ATR × 1.50") would never be where it stands, and the first target,
     // a fraction of that tiny risk, could not pay a fill's slippage.
-    const double stop =
-        isLong ? std::min(std::min(level.price, vwap) - settings.stopATRMultiplier * atr,
-                          close - settings.minATRDistance * atr)
-               : std::max(std::max(level.price, vwap) + settings.stopATRMultiplier * atr,
-                          close + settings.minATRDistance * atr);
+    const double anchor = isLong ? std::min(level.price, vwap) : std::max(level.price, vwap);
+    const double structural = isLong ? anchor - settings.stopATRMultiplier * atr : anchor + settings.stopATRMultiplier * atr;
+    const double nearest = isLong ? close - settings.minATRDistance * atr : close + settings.minATRDistance * atr;
+    const bool fromClose = isLong ? nearest < structural : nearest > structural;
+    const double stop = fromClose ? nearest : structural;
     const double offset = close - stop;
     if (offset == 0 || std::isnan(offset)) {
         return std::nullopt;
@@ -613,6 +613,10 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::buildSignal(const Snapsh
     signal.stopModel = StopModel::atrBased(settings.stopATRMultiplier);
     // The targets are multiples of this same stop's distance.
     signal.stopPrice = stop;
+    if (atr > 0) {
+        signal.stopDistanceATR = risk / atr;
+    }
+    signal.stopAnchor = fromClose ? std::string("entry") : anchor == vwap ? std::string("VWAP") : std::string(level.name);
     signal.targets = {
         Target{"T1", close + sign * risk * config.risk.target1RR, config.risk.target1RR},
         Target{"T2", close + sign * risk * config.risk.target2RR, config.risk.target2RR},

@@ -14,9 +14,9 @@
 // compares every field; a not-a-number confidence is never equal.
 //
 // JSON: the twelve keys of the other fields in field order, all required, then
-// "stopPrice" when the signal has one (signals stored before it existed have
-// none); "id" is the UUID text, "timestamp" follows the date strategy of the
-// encoder or decoder in use.
+// "stopPrice", "stopDistanceATR" and "stopAnchor" when the signal has them
+// (signals stored before they existed have none); "id" is the UUID text,
+// "timestamp" follows the date strategy of the encoder or decoder in use.
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -51,6 +51,12 @@ struct TradeSignal {
     // The stop's price on the signal's bar; absent from engines that only
     // name a stop model, and from signals stored before it existed.
     std::optional<double> stopPrice;
+    // How far that stop lies from the signal bar's close, in the bar's ATRs,
+    // and what its rule counts its ATRs from: "VWAP" or a level's name when
+    // the stop lies beyond that structure, "entry" when it is a distance from
+    // the close. Absent from engines that do not say.
+    std::optional<double> stopDistanceATR;
+    std::optional<std::string> stopAnchor;
 
     // A copy with another state; a given timestamp or reasons list replaces
     // the copy's own (the reasons entirely, not appended). Everything else,
@@ -68,7 +74,9 @@ struct TradeSignal {
         Coding::field("entryModel", &TradeSignal::entryModel), Coding::field("stopModel", &TradeSignal::stopModel),
         Coding::field("targets", &TradeSignal::targets), Coding::field("reasons", &TradeSignal::reasons),
         Coding::field("confidence", &TradeSignal::confidence), Coding::field("state", &TradeSignal::state),
-        Coding::field("stopPrice", &TradeSignal::stopPrice));
+        Coding::field("stopPrice", &TradeSignal::stopPrice),
+        Coding::field("stopDistanceATR", &TradeSignal::stopDistanceATR),
+        Coding::field("stopAnchor", &TradeSignal::stopAnchor));
 };
 
 } // namespace SignalKit

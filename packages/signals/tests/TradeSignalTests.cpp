@@ -55,6 +55,14 @@ TEST(TradeSignalTests, AStopPriceIsWrittenAfterTheTwelveKeysAndASignalWithoutOne
     ASSERT_TRUE(decoded.has_value());
     EXPECT_FALSE(decoded->stopPrice.has_value());
     EXPECT_NE(*decoded, signal);
+
+    // The stop's distance in ATRs and its anchor follow, each when present.
+    signal.stopDistanceATR = 5.7;
+    signal.stopAnchor = "VWAP";
+    const auto measured = *Coding::encodeJson(signal);
+    EXPECT_EQ(measured.size(), 15u);
+    EXPECT_EQ(measured["stopAnchor"], "VWAP");
+    EXPECT_EQ(decodeOrFail<TradeSignal>(encodeText(signal)), signal);
 }
 
 TEST(TradeSignalTests, StopModelsCodeAsTypeAndOptionalMultiplier) {

@@ -93,11 +93,12 @@ TEST(V10BreakoutAcceptanceEngineTests, TheSignalCarriesItsStopAndItsTargetsAreMu
         double target1RR;
         double target2RR;
         double stop;
+        const char* anchor; // what the stop's rule counts its ATRs from
     };
     const Case cases[] = {
-        {"the preset's multiples: 1.5 ATR below the VWAP", 1.5, 0.4, 0.8, 1.5, 98.5},
-        {"a wider multiple moves the stop with it", 3.0, 0.4, 1.0, 2.0, 97.0},
-        {"the structural stop nearer than the floor: the floor of 4 ATR holds", 0.5, 4.0, 1.0, 2.0, 98.8},
+        {"the preset's multiples: 1.5 ATR below the VWAP", 1.5, 0.4, 0.8, 1.5, 98.5, "VWAP"},
+        {"a wider multiple moves the stop with it", 3.0, 0.4, 1.0, 2.0, 97.0, "VWAP"},
+        {"the structural stop nearer than the floor: the floor of 4 ATR holds", 0.5, 4.0, 1.0, 2.0, 98.8, "entry"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
@@ -112,6 +113,10 @@ TEST(V10BreakoutAcceptanceEngineTests, TheSignalCarriesItsStopAndItsTargetsAreMu
         EXPECT_NEAR(*signal->stopPrice, c.stop, 1e-9);
         EXPECT_EQ(signal->stopModel, StopModel::atrBased(c.stopATRMultiplier));
         const double risk = 102.8 - *signal->stopPrice;
+        // With an ATR of 1, the distance in ATRs is the distance itself.
+        ASSERT_TRUE(signal->stopDistanceATR.has_value());
+        EXPECT_NEAR(*signal->stopDistanceATR, risk, 1e-9);
+        EXPECT_EQ(signal->stopAnchor, std::optional<std::string>(c.anchor));
         ASSERT_EQ(signal->targets.size(), 2u);
         for (const auto& target : signal->targets) {
             EXPECT_NEAR(target.price - 102.8, target.rr * risk, 1e-9) << target.label;
