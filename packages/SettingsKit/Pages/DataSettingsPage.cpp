@@ -66,7 +66,8 @@ std::optional<QString> autoBackupFailureText(const AutoBackup* backup) {
     if (!backup || !backup->lastFailure()) {
         return std::nullopt;
     }
-    return QObject::tr("The last automatic backup failed: %1").arg(*backup->lastFailure());
+    return QObject::tr("The last automatic backup failed: %1. It is tried again in an hour.")
+        .arg(*backup->lastFailure());
 }
 
 QString resetAllDataTitle() {

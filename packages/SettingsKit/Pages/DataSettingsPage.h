@@ -71,8 +71,8 @@ struct DataPageServices {
 // holds, where it goes and how many are kept; or that no automatic backup
 // runs here.
 QString autoBackupCaption(const AutoBackup* backup);
-// The failure line: "The last automatic backup failed: <reason>"; none
-// without a failure.
+// The failure line: "The last automatic backup failed: <reason>. It is tried
+// again in an hour."; none without a failure.
 std::optional<QString> autoBackupFailureText(const AutoBackup* backup);
 
 class DataSettingsPage : public QWidget {

@@ -231,7 +231,11 @@ PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::Secr
     buttonRow(management, tr("Clear Cache"), tr("Clear"), QStringLiteral("clearCache"), [this] { clearCache(); });
     help(management, tr("Remove temporary files and cached data"));
     buttonRow(management, tr("Delete All Data"), tr("Delete"), QStringLiteral("deleteAllData"), [this] { deleteAllData(); });
-    help(management, tr("Permanently delete all app data, including the stored API keys. This cannot be undone."),
+    help(management,
+         SystemServices::shared().dataFolders.isEmpty()
+             ? tr("Permanently delete the settings, preferences, stored API keys and cache. This cannot be undone.")
+             : tr("Permanently delete all app data: settings, stored API keys, cache, stored runs, account history and "
+                  "captured quotes. Corvak closes to finish. This cannot be undone."),
          ColorRole::error);
     m_outcome = noteText(QString(), ColorRole::secondaryText, management);
     m_outcome->setObjectName(QStringLiteral("privacyOutcome"));
