@@ -8,6 +8,7 @@
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QAbstractButton>
@@ -48,10 +49,9 @@ std::optional<std::size_t> backupIntervalIndex(std::int64_t days) {
 }
 
 QString lastBackupText(double secondsSince1970) {
-    const auto instant = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(secondsSince1970 * 1000)));
-    QLocale locale;
-    return locale.toString(instant.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-           locale.toString(instant.time(), QLocale::ShortFormat);
+    // The design system's date and time, as every other screen writes them.
+    return PeloxDesignSystem::DisplayFormat::dateTime(Clock::fromEpochMilliseconds(std::llround(secondsSince1970 * 1000)),
+                                                      PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString autoBackupCaption(const AutoBackup* backup) {

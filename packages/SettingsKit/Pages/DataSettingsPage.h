@@ -49,7 +49,7 @@ struct BackupInterval {
 const std::array<BackupInterval, 5>& backupIntervals();
 // The option showing a stored interval; none for a value that is no option.
 std::optional<std::size_t> backupIntervalIndex(std::int64_t days);
-// The last backup as the user's locale writes a short date and time.
+// The last backup's local date and time as the design system writes them.
 QString lastBackupText(double secondsSince1970);
 
 QString resetAllDataTitle();
