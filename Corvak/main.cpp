@@ -24,9 +24,16 @@
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
+#include "Corvak/Schwab/ReconnectReminder.h"
+
+#include "SettingsKit/Document/Settings.h"
+#include "SettingsKit/Pages/AutoBackup.h"
+#include "SettingsKit/SystemPages/AppDataDeletion.h"
+#include "SettingsKit/SystemPages/SystemServices.h"
 
 #include "PeloxComponents/Kit/Themed/Containers/ScrollWheelGuard.h"
 #include "options-data/OptionsDataPaths.h"
+#include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/QuitOnSignals.h"
 #include "platform/OAuth/MemorySecretStore.h"
 #include "platform/WebHost/EngineSandbox.h"
@@ -34,6 +41,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,6 +73,51 @@ std::unique_ptr<QTemporaryDir> useDemoFolders() {
     return folder;
 }
 
+// What "Delete All Data" removes once the stores are closed: the store folder
+// (runs, account history, the Robinhood cache, settings backups), the
+// application's folder (settings, permissions, the quote capture, presets),
+// the saved themes and the caches. Never a folder other applications share.
+QStringList applicationDataFolders() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QStringList candidates{
+        Corvak::CorvakStorage::standard().directory(),
+        QDir(data).filePath(QCoreApplication::applicationName()),
+        QDir(data).filePath(QStringLiteral("Pelox")),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+        QDir(cache).filePath(QStringLiteral("PeloxImageCache")),
+    };
+    QStringList folders;
+    for (const QString& folder : candidates) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && clean != QDir::cleanPath(data) && clean != QDir::cleanPath(cache) &&
+            clean != QDir::cleanPath(QDir::homePath()) && !folders.contains(clean)) {
+            folders << clean;
+        }
+    }
+    return folders;
+}
+
+QString dataDeletionMarker() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QCoreApplication::organizationName() + QStringLiteral("/delete-all-data.pending"));
+}
+
+// Finishes a "Delete All Data" the user confirmed, now that no store is open.
+void deleteNotedApplicationData(bool finished) {
+    const auto result = SettingsKit::deleteNotedData(dataDeletionMarker(), applicationDataFolders(), finished);
+    if (!result.ran) {
+        return;
+    }
+    if (result.kept.isEmpty()) {
+        std::printf("[Corvak] The app's data folders are deleted\n");
+    } else {
+        std::fprintf(stderr, "[Corvak] These could not be deleted; the next start tries again: %s\n",
+                     qPrintable(result.kept.join(QStringLiteral(", "))));
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -87,6 +141,13 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Corvak"));
     QApplication::setApplicationVersion(QStringLiteral(CORVAK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("corvak"));
+    // A "Delete All Data" that the last run could not finish is finished
+    // before any store opens.
+    deleteNotedApplicationData(true);
+    SettingsKit::SystemServices::useApplicationData(applicationDataFolders(), dataDeletionMarker(), [](const QString& outcome) {
+        QMessageBox::information(QApplication::activeWindow(), QObject::tr("Corvak Closes to Delete Its Data"), outcome);
+        QCoreApplication::quit();
+    });
     // On every scrolled page the wheel scrolls past sliders, spin boxes and
     // combo boxes; only a focused one takes it.
     PeloxComponents::Kit::ScrollWheelGuard::install();
@@ -177,6 +238,8 @@ int main(int argc, char* argv[]) {
     if (auto database = OptionsDataKit::OptionsDataPaths::databaseURL()) {
         session.schwab.captureDatabase = *database;
     }
+    // The reconnect reminder obeys the notification settings: off, quiet hours, sound.
+    session.schwab.notificationRule = Corvak::notificationRuleOf(SettingsKit::Settings::shared());
     // The trading services own the simulation stack over the shared "livesim" store.
     session.schwab.liveSimStore = [] { return Corvak::liveSimStoreLocation(); };
     session.schwab.presetBundles = Corvak::LiveSimPresetStore::BundleLocations::standard();
@@ -193,43 +256,54 @@ int main(int argc, char* argv[]) {
     options.makeStore = [] {
         return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController());
     };
-    Corvak::CorvakApp app(std::move(options));
-    running = &app;
-    // The demonstration's theme generator talks to the peers' chat-completions API.
-    if (demo) {
-        if (auto setup = Corvak::demoThemeGeneratorSetup(AppInfo::PropertyList::main(), QProcessEnvironment::systemEnvironment())) {
-            Corvak::useThemeGeneratorSetup(std::move(*setup));
+    int exitCode = 0;
+    {
+        Corvak::CorvakApp app(std::move(options));
+        running = &app;
+        // "Auto-backup" on the data page: the settings backed up at its interval
+        // into the store folder's "Settings Backups".
+        SettingsKit::AutoBackup autoBackup(
+            SettingsKit::Settings::shared(), Clock::SystemClock::shared(),
+            QDir(Corvak::CorvakStorage::standard().directory()).filePath(QStringLiteral("Settings Backups")));
+        // The demonstration's theme generator talks to the peers' chat-completions API.
+        if (demo) {
+            if (auto setup = Corvak::demoThemeGeneratorSetup(AppInfo::PropertyList::main(), QProcessEnvironment::systemEnvironment())) {
+                Corvak::useThemeGeneratorSetup(std::move(*setup));
+            }
         }
-    }
-    // The beta-test page reaches the back end and the sections through the app.
-    Corvak::setQATestingHost({[&app]() -> Backend::BackendClient* {
-                                  auto* backend = app.backend();
-                                  return backend && backend->client ? backend->client() : nullptr;
-                              },
-                              [&app](const QUrl& url) { app.openURL(url); }});
-    if (demo && app.robinhood()) {
-        Corvak::DemoMode::connectRobinhoodOnce(*app.robinhood());
-    }
-    Corvak::MainWindow window(app);
-    window.show();
+        // The beta-test page reaches the back end and the sections through the app.
+        Corvak::setQATestingHost({[&app]() -> Backend::BackendClient* {
+                                      auto* backend = app.backend();
+                                      return backend && backend->client ? backend->client() : nullptr;
+                                  },
+                                  [&app](const QUrl& url) { app.openURL(url); }});
+        if (demo && app.robinhood()) {
+            Corvak::DemoMode::connectRobinhoodOnce(*app.robinhood());
+        }
+        Corvak::MainWindow window(app);
+        window.show();
 
-    std::unique_ptr<Corvak::DemoSignIn> signIn;
-    if (demoUser && app.backend()) {
-        signIn = std::make_unique<Corvak::DemoSignIn>(*app.backend()->session, *demoUser);
-        // The window's sections exist once the demo user is in.
-        QObject::connect(signIn.get(), &Corvak::DemoSignIn::signedIn, &window,
-                         [&] { QTimer::singleShot(0, &window, [&] { app.openURLs(links); }); });
-    }
+        std::unique_ptr<Corvak::DemoSignIn> signIn;
+        if (demoUser && app.backend()) {
+            signIn = std::make_unique<Corvak::DemoSignIn>(*app.backend()->session, *demoUser);
+            // The window's sections exist once the demo user is in.
+            QObject::connect(signIn.get(), &Corvak::DemoSignIn::signedIn, &window,
+                             [&] { QTimer::singleShot(0, &window, [&] { app.openURLs(links); }); });
+        }
 
-    if (instance) {
-        QObject::connect(&*instance, &Corvak::SingleInstance::linksReceived, &window, [&](const QList<QUrl>& received) {
-            window.raise();
-            window.activateWindow();
-            app.openURLs(received);
-        });
+        if (instance) {
+            QObject::connect(&*instance, &Corvak::SingleInstance::linksReceived, &window, [&](const QList<QUrl>& received) {
+                window.raise();
+                window.activateWindow();
+                app.openURLs(received);
+            });
+        }
+        if (!signIn) {
+            QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
+        }
+        exitCode = QApplication::exec();
     }
-    if (!signIn) {
-        QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
-    }
-    return QApplication::exec();
+    // The app's stores are closed: a confirmed "Delete All Data" removes their folders now.
+    deleteNotedApplicationData(false);
+    return exitCode;
 }

@@ -16,9 +16,31 @@ namespace {
 
 const QString migratedKey = QStringLiteral("Corvak.didMigrateLegacyAccountHistoryCache");
 
-std::vector<ObjectStore::Ref<SchwabAccountHistoryCacheRecord>> allRecords(ObjectStore::Context& context) {
-    auto rows = context.fetch<SchwabAccountHistoryCacheRecord>();
-    return rows ? std::move(*rows) : std::vector<ObjectStore::Ref<SchwabAccountHistoryCacheRecord>>{};
+void printRetry(const char* what, const std::string& error) {
+    std::printf("[AccountHistory] Legacy cache migration %s; it will be retried next launch: %s\n", what, error.c_str());
+    std::fflush(stdout);
+}
+
+// A legacy row's values go into a cache row only where the cache row is not
+// newer, and only the values the legacy row holds: an older or emptier copy
+// never takes what the cache already has.
+void copyLegacyValues(const SchwabAccountHistoryCacheRecord& legacy, SchwabAccountHistoryCacheRecord& target,
+                      bool madeForIt) {
+    if (!madeForIt && target.updatedAt > legacy.updatedAt) {
+        return;
+    }
+    if (madeForIt || !legacy.accountNumberMasked.empty()) {
+        target.accountNumberMasked = legacy.accountNumberMasked;
+    }
+    if (madeForIt || legacy.ordersData) {
+        target.ordersData = legacy.ordersData;
+        target.ordersFetchedAt = legacy.ordersFetchedAt;
+    }
+    if (madeForIt || legacy.transactionsData) {
+        target.transactionsData = legacy.transactionsData;
+        target.transactionsFetchedAt = legacy.transactionsFetchedAt;
+    }
+    target.updatedAt = legacy.updatedAt;
 }
 
 } // namespace
@@ -30,34 +52,39 @@ void migrateLegacyAccountHistoryCache(const ObjectStore::Container& mainStore, A
     }
     ObjectStore::Context source(mainStore);
     ObjectStore::Context cache(stores.cacheContainer().container);
-    const auto legacy = allRecords(source);
+    // A store that cannot be read is not one without legacy rows: nothing is
+    // marked done until both were read and the copy saved.
+    const auto legacy = source.fetch<SchwabAccountHistoryCacheRecord>();
+    if (!legacy) {
+        printRetry("could not read the main store", legacy.error().description);
+        return;
+    }
+    const auto cached = cache.fetch<SchwabAccountHistoryCacheRecord>();
+    if (!cached) {
+        printRetry("could not read the cache store", cached.error().description);
+        return;
+    }
     std::unordered_map<std::string, ObjectStore::Ref<SchwabAccountHistoryCacheRecord>> lookup;
-    for (const auto& row : allRecords(cache)) {
+    for (const auto& row : *cached) {
         lookup.emplace(row->accountHash, row);
     }
-    for (const auto& row : legacy) {
+    for (const auto& row : *legacy) {
         if (row->accountHash.empty()) {
             continue;
         }
         auto found = lookup.find(row->accountHash);
-        if (found == lookup.end()) {
-            SchwabAccountHistoryCacheRecord made;
-            made.accountHash = row->accountHash;
-            made.accountNumberMasked = row->accountNumberMasked;
-            found = lookup.emplace(row->accountHash, cache.insert(std::move(made))).first;
+        const bool madeForIt = found == lookup.end();
+        if (madeForIt) {
+            SchwabAccountHistoryCacheRecord fresh;
+            fresh.accountHash = row->accountHash;
+            fresh.accountNumberMasked = row->accountNumberMasked;
+            found = lookup.emplace(row->accountHash, cache.insert(std::move(fresh))).first;
         }
-        auto& target = found->second.edit();
-        target.accountNumberMasked = row->accountNumberMasked;
-        target.ordersData = row->ordersData;
-        target.ordersFetchedAt = row->ordersFetchedAt;
-        target.transactionsData = row->transactionsData;
-        target.transactionsFetchedAt = row->transactionsFetchedAt;
-        target.updatedAt = row->updatedAt;
+        // Two legacy rows of one account: the later in time wins, as against a cache row.
+        copyLegacyValues(*row, found->second.edit(), madeForIt);
     }
     if (auto saved = cache.save(); !saved) {
-        std::printf("[AccountHistory] Legacy cache migration could not be saved; it will be retried next launch: %s\n",
-                    saved.error().description.c_str());
-        std::fflush(stdout);
+        printRetry("could not be saved", saved.error().description);
         return;
     }
     settings.setValue(migratedKey, true);

@@ -1,5 +1,6 @@
 #include "Corvak/Schwab/ReconnectReminder.h"
 
+#include "SettingsKit/Document/Settings.h"
 #include "platform/Concurrency/Sleep.h"
 
 #include <QDBusConnection>
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* notificationService = "org.freedesktop.Notifications";
 
 // Sends a desktop notification when a notification service is on the bus.
-void notifyDesktop(const QDBusConnection& bus, const ReminderRequest& request) {
+void notifyDesktop(const QDBusConnection& bus, const ReminderRequest& request, bool sound) {
     if (!bus.isConnected() || bus.interface() == nullptr ||
         !bus.interface()->isServiceRegistered(QString::fromLatin1(notificationService)).value()) {
         return;
@@ -23,12 +24,24 @@ void notifyDesktop(const QDBusConnection& bus, const ReminderRequest& request) {
     auto message = QDBusMessage::createMethodCall(QString::fromLatin1(notificationService),
                                                   QStringLiteral("/org/freedesktop/Notifications"),
                                                   QString::fromLatin1(notificationService), QStringLiteral("Notify"));
+    // The specification's "suppress-sound" hint keeps the server from playing one.
+    QVariantMap hints;
+    if (!sound) {
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    }
     message << QStringLiteral("Corvak") << 0u << QString() << request.title << request.body << QStringList()
-            << QVariantMap() << -1;
+            << hints << -1;
     bus.asyncCall(message);
 }
 
 } // namespace
+
+NotificationRule notificationRuleOf(const SettingsKit::Settings& store) {
+    return [store = QPointer<const SettingsKit::Settings>(&store)](Clock::Instant now) {
+        return store ? SettingsKit::notificationDecision(store->preferences().notifications, now)
+                     : SettingsKit::NotificationDecision{};
+    };
+}
 
 ReconnectReminderCenter::ReconnectReminderCenter(const Clock::TimeSource& clock, bool useDesktopNotifications,
                                                  QObject* parent)
@@ -60,12 +73,31 @@ bool ReconnectReminderCenter::schedule(const ReminderRequest& original) {
     auto owner = std::make_shared<Concurrency::TaskOwner>();
     m_waits.insert(request.identifier, owner);
     owner->start([self = QPointer(this), request, clock = &m_clock](Concurrency::CancellationToken token) -> QCoro::Task<> {
-        const bool reached = co_await Concurrency::sleepUntil(*clock, request.fireAt, token);
-        if (!reached || token.isCancelled() || !self) {
+        Clock::Instant wakeAt = request.fireAt;
+        for (;;) {
+            const bool reached = co_await Concurrency::sleepUntil(*clock, wakeAt, token);
+            if (!reached || token.isCancelled() || !self) {
+                co_return;
+            }
+            // The settings are read when the reminder is due, so a change
+            // made while it waited counts.
+            SettingsKit::NotificationDecision decision;
+            if (self->m_rule) {
+                decision = self->m_rule(clock->now());
+            }
+            using Action = SettingsKit::NotificationDecision::Action;
+            if (decision.action == Action::holdUntil && decision.until > clock->now()) {
+                wakeAt = decision.until;
+                continue;
+            }
+            self->m_pending.remove(request.identifier);
+            if (decision.action == Action::drop) {
+                emit self->reminderWithheld(request);
+                co_return;
+            }
+            self->deliver(request, decision.sound);
             co_return;
         }
-        self->m_pending.remove(request.identifier);
-        self->deliver(request);
     });
     return true;
 }
@@ -77,10 +109,10 @@ void ReconnectReminderCenter::remove(const QString& identifier) {
     }
 }
 
-void ReconnectReminderCenter::deliver(const ReminderRequest& request) {
+void ReconnectReminderCenter::deliver(const ReminderRequest& request, bool sound) {
     emit reminderDelivered(request);
     if (m_notificationBus) {
-        notifyDesktop(*m_notificationBus, request);
+        notifyDesktop(*m_notificationBus, request, sound);
     }
 }
 

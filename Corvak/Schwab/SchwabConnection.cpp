@@ -40,6 +40,7 @@ SchwabConnection::SchwabConnection(const AppInfo::PropertyList& list, Backend::B
       m_transport(options.transport),
       m_browser(std::make_unique<BrowserAuthenticationSession>(*m_clock, std::move(options.openBrowser))),
       m_reminders(std::make_unique<ReconnectReminderCenter>(*m_clock, options.desktopNotifications)) {
+    m_reminders->setNotificationRule(std::move(options.notificationRule));
     if (!m_transport) {
         m_transport = std::make_shared<OpenAPIRuntime::QtNetworkTransport>(m_network.get());
     }

@@ -69,6 +69,9 @@ struct SchwabConnectionOptions {
     BrowserAuthenticationSession::Opener openBrowser;
     // Desktop notifications of the reminder where a notification service runs.
     bool desktopNotifications = true;
+    // What the user's notification settings make of the reminder; shown at
+    // its minute when empty.
+    NotificationRule notificationRule;
     // The broker clients' transport; Qt Network when none.
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport;
     // The automatic quote capture's database; none: no automatic capture.

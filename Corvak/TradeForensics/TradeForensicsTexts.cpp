@@ -76,7 +76,14 @@ AccountLines accountLines(const TradeForensicsAccountCoverage& coverage) {
     return lines;
 }
 
+bool exportWasEmpty(const TradeForensicsExportBundleResult& result) {
+    return result.exportedRowCount == 0;
+}
+
 QString exportResultText(const TradeForensicsExportBundleResult& result) {
+    if (exportWasEmpty(result)) {
+        return QStringLiteral("Nothing to export: the account history holds no option trades");
+    }
     return groupedCount(result.exportedRowCount) + QLatin1Char(' ') +
            noun(result.exportedRowCount, "option trade", "option trades") + QStringLiteral(" in ") +
            plainCount(result.accountFileCount) + QStringLiteral(" account file") +

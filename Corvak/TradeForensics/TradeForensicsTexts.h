@@ -3,7 +3,8 @@
 //
 //   tiles                 the five summary figures with unit, alert and detail
 //   accountLines          "12 option legs · 4 matched" and "3 without IDs"
-//   exportResultText      "1,234 option trades in 2 account files"
+//   exportResultText      "1,234 option trades in 2 account files", or for an
+//                         export of no rows "Nothing to export: …"
 //   exportProgressText    "Exporting… 1,000 of 4,200 rows"
 //   skippedRecordsText    the saved records that could not be read, by account
 //   statusLabel           the row's status words, symbol and tone
@@ -60,6 +61,8 @@ QString wholeContracts(double contracts);
 
 std::vector<Tile> tiles(const TradeForensicsKit::TradeForensicsDatasetSummary& summary);
 AccountLines accountLines(const TradeForensicsKit::TradeForensicsAccountCoverage& coverage);
+// An export that wrote no option trade: shown as nothing exported, not as a success.
+bool exportWasEmpty(const TradeForensicsKit::TradeForensicsExportBundleResult& result);
 QString exportResultText(const TradeForensicsKit::TradeForensicsExportBundleResult& result);
 QString exportProgressText(std::size_t written, std::size_t total);
 // Nothing when every record was read.

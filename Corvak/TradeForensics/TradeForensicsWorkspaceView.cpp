@@ -425,9 +425,12 @@ void TradeForensicsWorkspaceView::rebuildExportStatus() {
         m_exportColumn->addWidget(text(TradeForensicsTexts::exportProgressText(written, total), FontRole::body,
                                        ColorRole::primaryText, box));
     } else if (const auto& last = m_model->lastExport()) {
-        auto* result = new AccountToneText(TradeForensicsTexts::exportResultText(*last),
-                                           LiveSimStudioKit::MarketTone::bullish,
-                                           QString::fromLatin1("checkmark.circle"_symbol), box);
+        const bool empty = TradeForensicsTexts::exportWasEmpty(*last);
+        auto* result = new AccountToneText(
+            TradeForensicsTexts::exportResultText(*last),
+            empty ? LiveSimStudioKit::MarketTone::caution : LiveSimStudioKit::MarketTone::bullish,
+            empty ? QString::fromLatin1("exclamationmark.triangle"_symbol) : QString::fromLatin1("checkmark.circle"_symbol),
+            box);
         result->setObjectName(QStringLiteral("forensicsExportResult"));
         m_exportColumn->addWidget(result);
         auto* folder = text(QString::fromStdString(last->directory.string()), FontRole::caption, ColorRole::secondaryText, box);

@@ -1,5 +1,8 @@
 #include "platform/WebHost/EngineProxy.h"
 
+#include <QByteArrayList>
+#include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -10,8 +13,14 @@
 #include <QtEndian>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <unistd.h>
 
 namespace WebHost {
 
@@ -42,7 +51,10 @@ constexpr qsizetype handshakeLimit = 600;
 // How much of one side's data waits for the other side to take it before
 // the proxy stops reading.
 constexpr qint64 bufferLimit = 256 * 1024;
-constexpr int handshakeTimeoutMs = 30'000;
+// The engine greets as soon as it has connected; a connection that stays
+// silent is no engine's.
+constexpr int handshakeTimeoutMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       EngineProxy::greetingTime).count();
 constexpr int connectTimeoutMs = 30'000;
 constexpr qsizetype refusedKept = 100;
 
@@ -145,6 +157,151 @@ int defaultPort(const QString& scheme) {
     return -1;
 }
 
+
+// Which process holds the other end of an accepted connection, read from the
+// kernel's tables: the socket's inode from /proc/net/tcp (or tcp6, for a
+// client that connected from an IPv4-mapped address), then the process whose
+// descriptors include that socket. Only this process, and the web engine's
+// helper processes it started, may use the proxy: any other program of any
+// account on this computer could otherwise reach a host that a page admitted.
+
+// An address and port as the kernel's tables print them: each 32-bit word of
+// the address as it lies in memory, in hexadecimal, then the port.
+QByteArray procAddress(const QByteArray& addressBytes, quint16 port) {
+    QByteArray text;
+    for (qsizetype offset = 0; offset + 4 <= addressBytes.size(); offset += 4) {
+        quint32 word = 0;
+        std::memcpy(&word, addressBytes.constData() + offset, 4);
+        text += QByteArray::number(word, 16).rightJustified(8, '0').toUpper();
+    }
+    return text + ':' + QByteArray::number(port, 16).rightJustified(4, '0').toUpper();
+}
+
+QByteArray ipv4Bytes(quint32 address) {
+    QByteArray made(4, '\0');
+    qToBigEndian(address, made.data());
+    return made;
+}
+
+QByteArray ipv4MappedBytes(quint32 address) {
+    return QByteArray(10, '\0') + QByteArray(2, '\xff') + ipv4Bytes(address);
+}
+
+QByteArray readProcFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+// The inode of the client's socket: the table row whose local end is the
+// client's address and port and whose remote end is the proxy's.
+std::optional<QByteArray> clientSocketInode(quint32 clientAddress, quint16 clientPort, quint32 proxyAddress,
+                                            quint16 proxyPort) {
+    const std::array tables{
+        std::pair{QStringLiteral("/proc/net/tcp"),
+                  std::pair{procAddress(ipv4Bytes(clientAddress), clientPort), procAddress(ipv4Bytes(proxyAddress), proxyPort)}},
+        std::pair{QStringLiteral("/proc/net/tcp6"),
+                  std::pair{procAddress(ipv4MappedBytes(clientAddress), clientPort),
+                            procAddress(ipv4MappedBytes(proxyAddress), proxyPort)}},
+    };
+    for (const auto& [table, ends] : tables) {
+        const QByteArray rows = readProcFile(table);
+        for (const QByteArray& row : rows.split('\n')) {
+            const QByteArrayList fields = row.simplified().split(' ');
+            // sl, local, remote, st, queues, timer, retransmits, uid, timeout, inode.
+            if (fields.size() >= 10 && fields[1] == ends.first && fields[2] == ends.second && fields[9] != "0") {
+                return fields[9];
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool holdsSocket(const QByteArray& processFolder, const QByteArray& socketLink) {
+    const QByteArray fdFolder = processFolder + "/fd";
+    DIR* folder = ::opendir(fdFolder.constData());
+    if (folder == nullptr) {
+        return false;
+    }
+    bool found = false;
+    std::array<char, 64> target{};
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        const QByteArray link = fdFolder + '/' + entry->d_name;
+        const auto size = ::readlink(link.constData(), target.data(), target.size());
+        if (size > 0 && QByteArray(target.data(), size) == socketLink) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return found;
+}
+
+// The processes this one started, and theirs, that run the web engine's
+// helper program.
+std::vector<QByteArray> engineHelperProcesses() {
+    QHash<QByteArray, QByteArrayList> children;
+    if (DIR* proc = ::opendir("/proc")) {
+        while (const dirent* entry = ::readdir(proc)) {
+            const QByteArray pid(entry->d_name);
+            bool numeric = false;
+            pid.toLongLong(&numeric);
+            if (!numeric) {
+                continue;
+            }
+            // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+            const QByteArray stat = readProcFile(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+            const auto nameEnd = stat.lastIndexOf(')');
+            const QByteArrayList rest = stat.mid(nameEnd + 2).split(' ');
+            if (nameEnd > 0 && rest.size() >= 2) {
+                children[rest[1]] << pid;
+            }
+        }
+        ::closedir(proc);
+    }
+    std::vector<QByteArray> helpers;
+    QByteArrayList pending = children.value(QByteArray::number(::getpid()));
+    std::array<char, 4096> target{};
+    while (!pending.isEmpty()) {
+        const QByteArray pid = pending.takeFirst();
+        pending += children.value(pid);
+        const QByteArray exe = "/proc/" + pid + "/exe";
+        const auto size = ::readlink(exe.constData(), target.data(), target.size());
+        if (size > 0 && QByteArray(target.data(), size).endsWith("/QtWebEngineProcess")) {
+            helpers.push_back("/proc/" + pid);
+        }
+    }
+    return helpers;
+}
+
+bool isOwnEnginePeer(const QTcpSocket& client) {
+    bool ipv4 = false;
+    const quint32 clientAddress = client.peerAddress().toIPv4Address(&ipv4);
+    const quint32 proxyAddress = client.localAddress().toIPv4Address();
+    if (!ipv4) {
+        return false;
+    }
+    const auto inode = clientSocketInode(clientAddress, client.peerPort(), proxyAddress, client.localPort());
+    if (!inode) {
+        return false;
+    }
+    const QByteArray socketLink = "socket:[" + *inode + ']';
+    if (holdsSocket("/proc/self", socketLink)) {
+        return true;
+    }
+    for (const QByteArray& helper : engineHelperProcesses()) {
+        if (holdsSocket(helper, socketLink)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // One client of the proxy: its handshake (RFC 1928 sections 3 to 6, no
@@ -166,6 +323,13 @@ public:
             deleteLater();
             return;
         }
+        if (!isOwnEnginePeer(*m_client)) {
+            qCInfo(lcWebHost, "[WebHost] Closed a connection to the engine's proxy from another program");
+            m_state = State::closing;
+            m_client->abort();
+            deleteLater();
+            return;
+        }
         m_client->setReadBufferSize(bufferLimit);
         connect(m_client, &QTcpSocket::readyRead, this, &Tunnel::clientReadable);
         connect(m_client, &QTcpSocket::bytesWritten, this, [this] { carry(m_upstream, m_client); });
@@ -173,6 +337,9 @@ public:
         m_timer.setSingleShot(true);
         m_timer.start(handshakeTimeoutMs);
     }
+
+    // Still saying what it wants: not yet let through, refused or closed.
+    bool isGreeting() const { return m_state == State::greeting || m_state == State::request; }
 
 private:
     enum class State { greeting, request, connecting, open, closing };
@@ -371,7 +538,21 @@ public:
     explicit Listener(EngineProxy& proxy) : m_proxy(proxy) {}
 
 protected:
-    void incomingConnection(qintptr descriptor) override { new Tunnel(descriptor, m_proxy, this); }
+    void incomingConnection(qintptr descriptor) override {
+        // Connections that send nothing would otherwise take a descriptor each
+        // for as long as they stay: past the limit a new one is closed at once.
+        qsizetype greeting = 0;
+        for (const Tunnel* tunnel : findChildren<Tunnel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            greeting += tunnel->isGreeting() ? 1 : 0;
+        }
+        if (greeting >= greetingLimit) {
+            qCInfo(lcWebHost, "[WebHost] Closed a connection to the engine's proxy: %lld are still greeting",
+                   static_cast<long long>(greeting));
+            ::close(static_cast<int>(descriptor));
+            return;
+        }
+        new Tunnel(descriptor, m_proxy, this);
+    }
 
 private:
     EngineProxy& m_proxy;

@@ -18,6 +18,12 @@
 // hosts as before, while a page of a served folder, whose requests the guard
 // blocks, admits nothing.
 //
+// Only this process and the web engine's helper processes it started may use
+// the proxy: a connection from any other program, of this account or another,
+// is closed before it is read, since an admission is for whoever asks. At
+// most greetingLimit connections may be greeting at once, each for at most
+// greetingTime, so idle connections cannot take the app's descriptors.
+//
 // An admission is for one host and port and lasts admissionTime from the last
 // request that went there. Anything else reaching the proxy, a connection of
 // another profile or a request that is not SOCKS5 CONNECT included, is refused
@@ -54,6 +60,11 @@ class EngineProxy final : public QObject {
 public:
     // How long a request keeps its host and port open to new connections.
     static constexpr Clock::Duration admissionTime = std::chrono::seconds(60);
+    // How long a new connection has to say what it wants before it is closed.
+    static constexpr std::chrono::seconds greetingTime{5};
+    // How many connections may be saying what they want at once; more are
+    // closed as they arrive.
+    static constexpr qsizetype greetingLimit = 32;
 
     // Listens at once; see isListening().
     explicit EngineProxy(const Clock::TimeSource& clock, QObject* parent = nullptr);

@@ -20,6 +20,7 @@
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Parts/InAppWebView.h"
+#include "SettingsKit/Pages/AutoBackup.h"
 #include "SettingsKit/Pages/ImportSheet.h"
 #include "SettingsKit/Pages/ThemeToolsPages.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
@@ -38,18 +39,23 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 #include "platform/WebHost/WebView.h"
+#include "platform/Clock/SystemClock.h"
 #include "testing/ClosedLoopbackPort.h"
 #include "testing/WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 
 namespace Screens {
 
@@ -377,6 +383,36 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-data"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Data"))); });
+    // Auto-backup on, its last backup eight days back on a weekly interval,
+    // and a backup folder whose place a file takes: the page shows where the
+    // backups go, the last one and why the one due now failed.
+    screens.add(QStringLiteral("settings-data-auto-backup"), settingsSize, [](ScreenFixture& f) {
+        auto folder = std::make_shared<QTemporaryDir>();
+        const QString backups = folder->filePath(QStringLiteral("Settings Backups"));
+        QFile blocker(backups);
+        (void)blocker.open(QIODevice::WriteOnly);
+        blocker.close();
+        const double eightDaysAgo = static_cast<double>(QDateTime::currentSecsSinceEpoch() - 8 * 24 * 3600);
+        const auto previous = SettingsKit::Settings::shared().preferences().data;
+        SettingsKit::Settings::shared().update([eightDaysAgo](SettingsKit::SettingsData& d) {
+            d.data.autoBackupEnabled = true;
+            d.data.autoBackupIntervalDays = 7;
+            d.data.lastBackupTimestamp = eightDaysAgo;
+        });
+        auto* backup = new SettingsKit::AutoBackup(SettingsKit::Settings::shared(), Clock::SystemClock::shared(), backups);
+        auto window = settingsWindow(f, openPage(QStringLiteral("Data")));
+        backup->setParent(window.get());
+        // The folder lives as long as the scheduler; the data section is as it was for the next screen.
+        QObject::connect(backup, &QObject::destroyed, [folder, previous] {
+            SettingsKit::Settings::shared().update([&previous](SettingsKit::SettingsData& d) { d.data = previous; });
+        });
+        f.settle(300ms);
+        if (auto* caption = window->findChild<QWidget*>(QStringLiteral("autoBackupCaption"))) {
+            window->findChild<QScrollArea*>()->ensureWidgetVisible(caption);
+        }
+        f.settle(100ms);
+        return window;
+    });
     screens.add(QStringLiteral("settings-about"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("About"))); });
     screens.add(QStringLiteral("settings-import-sheet"), {500, 550}, [](ScreenFixture&) -> std::unique_ptr<QWidget> {

@@ -143,6 +143,17 @@ TEST_F(DataScopeTest, LegacyCacheRowsMoveOutOfAMainStoreOnce) {
                                              {.name = "CorvakData", .url = mainFile.toStdString()});
     ASSERT_TRUE(main.has_value());
     {
+        // C and D already have cache rows: C's is newer than its legacy row, D's older.
+        auto context = cacheContext();
+        auto c = AccountHistoryCacheStore::saveRecord("C", "***9999", context);
+        c.edit().transactionsData = ObjectStore::Bytes(std::string("[1]"));
+        c.edit().updatedAt = iso("2025-06-01T00:00:00Z");
+        auto d = AccountHistoryCacheStore::saveRecord("D", "***4444", context);
+        d.edit().ordersData = ObjectStore::Bytes(std::string("[\"kept\"]"));
+        d.edit().updatedAt = iso("2023-01-01T00:00:00Z");
+        ASSERT_TRUE(context.save().has_value());
+    }
+    {
         ObjectStore::Context legacy(*main);
         Corvak::SchwabAccountHistoryCacheRecord a{.accountHash = "A", .accountNumberMasked = "***0001"};
         a.ordersData = ObjectStore::Bytes(std::string("[]"));
@@ -151,30 +162,40 @@ TEST_F(DataScopeTest, LegacyCacheRowsMoveOutOfAMainStoreOnce) {
         legacy.insert(a);
         legacy.insert(Corvak::SchwabAccountHistoryCacheRecord{.accountHash = "B", .accountNumberMasked = "***0002"});
         legacy.insert(Corvak::SchwabAccountHistoryCacheRecord{.accountHash = "", .accountNumberMasked = "***0003"});
+        // Older than C's cache row, with nothing in it.
+        legacy.insert(Corvak::SchwabAccountHistoryCacheRecord{.accountHash = "C", .accountNumberMasked = "",
+                                                              .updatedAt = iso("2024-01-01T00:00:00Z")});
+        // Newer than D's cache row: its transactions come in, its empty orders take nothing.
+        Corvak::SchwabAccountHistoryCacheRecord d{.accountHash = "D", .accountNumberMasked = ""};
+        d.transactionsData = ObjectStore::Bytes(std::string("[2]"));
+        d.updatedAt = iso("2024-01-01T00:00:00Z");
+        legacy.insert(d);
         ASSERT_TRUE(legacy.save().has_value());
-    }
-    {
-        // B already has newer cached data; the legacy values replace it, none included.
-        auto context = cacheContext();
-        auto b = AccountHistoryCacheStore::saveRecord("B", "***9999", context);
-        b.edit().transactionsData = ObjectStore::Bytes(std::string("[1]"));
-        ASSERT_TRUE(context.save().has_value());
     }
     Corvak::migrateLegacyAccountHistoryCache(*main, *stores);
     auto context = cacheContext();
     const auto a = AccountHistoryCacheStore::fetchRecord("A", context);
     const auto b = AccountHistoryCacheStore::fetchRecord("B", context);
-    ASSERT_TRUE(a && b);
+    const auto c = AccountHistoryCacheStore::fetchRecord("C", context);
+    const auto d = AccountHistoryCacheStore::fetchRecord("D", context);
+    ASSERT_TRUE(a && b && c && d);
     EXPECT_EQ((*a)->accountNumberMasked, "***0001");
     EXPECT_EQ((*a)->ordersData, ObjectStore::Bytes(std::string("[]")));
     EXPECT_EQ((*a)->updatedAt, iso("2024-01-01T00:00:00Z"));
     EXPECT_EQ((*b)->accountNumberMasked, "***0002");
     EXPECT_FALSE((*b)->transactionsData.has_value());
-    EXPECT_EQ(*context.count<Corvak::SchwabAccountHistoryCacheRecord>(), 2); // the empty hash is skipped
+    EXPECT_EQ((*c)->accountNumberMasked, "***9999");
+    EXPECT_EQ((*c)->transactionsData, ObjectStore::Bytes(std::string("[1]")));
+    EXPECT_EQ((*c)->updatedAt, iso("2025-06-01T00:00:00Z"));
+    EXPECT_EQ((*d)->accountNumberMasked, "***4444");
+    EXPECT_EQ((*d)->ordersData, ObjectStore::Bytes(std::string("[\"kept\"]")));
+    EXPECT_EQ((*d)->transactionsData, ObjectStore::Bytes(std::string("[2]")));
+    EXPECT_EQ((*d)->updatedAt, iso("2024-01-01T00:00:00Z"));
+    EXPECT_EQ(*context.count<Corvak::SchwabAccountHistoryCacheRecord>(), 4); // the empty hash is skipped
     EXPECT_TRUE(QSettings().value("Corvak.didMigrateLegacyAccountHistoryCache").toBool());
     {
         ObjectStore::Context legacy(*main);
-        EXPECT_EQ(*legacy.count<Corvak::SchwabAccountHistoryCacheRecord>(), 3); // left in place
+        EXPECT_EQ(*legacy.count<Corvak::SchwabAccountHistoryCacheRecord>(), 5); // left in place
     }
 
     // Once migrated, later runs do nothing.
@@ -183,6 +204,13 @@ TEST_F(DataScopeTest, LegacyCacheRowsMoveOutOfAMainStoreOnce) {
     Corvak::migrateLegacyAccountHistoryCache(*main, *stores);
     auto again = cacheContext();
     EXPECT_EQ((*AccountHistoryCacheStore::fetchRecord("A", again))->accountNumberMasked, "***changed");
+}
+
+// A main store whose legacy rows cannot be read has not been migrated.
+TEST_F(DataScopeTest, AMigrationThatCannotReadTheMainStoreIsRetriedLater) {
+    const auto unreadable = Corvak::AccountHistoryStore::openSyncContainer(folder.path() + "/Unreadable.store");
+    Corvak::migrateLegacyAccountHistoryCache(unreadable.container, *stores);
+    EXPECT_FALSE(QSettings().value("Corvak.didMigrateLegacyAccountHistoryCache", false).toBool());
 }
 
 TEST_F(DataScopeTest, AMigrationThatCannotSaveIsRetriedLater) {

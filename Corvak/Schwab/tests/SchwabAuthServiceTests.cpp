@@ -7,10 +7,15 @@
 #include "Corvak/Schwab/SchwabPreferencesError.h"
 #include "platform/OpenAPIRuntime/ClientError.h"
 #include "testing/PrivateBus.h"
+#include "testing/TemporaryFolder.h"
+
+#include "SettingsKit/Document/Settings.h"
 
 #include <QDBusConnection>
 #include <QSignalSpy>
 #include <QUrlQuery>
+
+#include <ctime>
 
 namespace {
 
@@ -429,6 +434,53 @@ TEST(ReconnectReminderCenter, AlsoNotifiesTheDesktopWhereANotificationServiceRun
     clock.advance(60s);
     EXPECT_TRUE(Testing::waitUntil([&] { return !service.titles.isEmpty(); }));
     EXPECT_EQ(service.titles, QStringList{QStringLiteral("Reconnect Schwab")});
+}
+
+// A local date and time, as quiet hours read the clock.
+Clock::Instant localTime(int year, int month, int day, int hour, int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return Clock::Instant{std::chrono::seconds{std::mktime(&local)}};
+}
+
+// The reminder obeys the notification settings as they are when it is due:
+// quiet hours hold it until they end, notifications off keep it back.
+TEST(ReconnectReminderCenter, QuietHoursHoldTheReminderBackAndNotificationsOffWithholdIt) {
+    Testing::TemporaryFolder folder;
+    Clock::ManualClock clock(localTime(2026, 3, 4, 21, 0));
+    SettingsKit::Settings store(folder.filePath(QStringLiteral("settings")), clock);
+    store.update([](SettingsKit::SettingsData& d) {
+        d.notifications.quietHoursEnabled = true;
+        d.notifications.quietHoursStart = SettingsKit::quietHoursDefault(22, 0);
+        d.notifications.quietHoursEnd = SettingsKit::quietHoursDefault(7, 0);
+    });
+    Corvak::ReconnectReminderCenter center(clock, false);
+    center.setNotificationRule(Corvak::notificationRuleOf(store));
+    QSignalSpy delivered(&center, &Corvak::ReconnectReminderCenter::reminderDelivered);
+    QSignalSpy withheld(&center, &Corvak::ReconnectReminderCenter::reminderWithheld);
+    const QString id = QString::fromLatin1(SchwabAuthService::reminderIdentifier);
+    center.schedule({id, QStringLiteral("Reconnect Schwab"), QStringLiteral("body"), localTime(2026, 3, 4, 23, 0)});
+
+    clock.set(localTime(2026, 3, 4, 23, 0));
+    clock.set(localTime(2026, 3, 5, 6, 59));
+    EXPECT_EQ(delivered.count(), 0);
+    EXPECT_TRUE(center.isPending(id));
+    clock.set(localTime(2026, 3, 5, 7, 0));
+    EXPECT_TRUE(Testing::waitUntil([&] { return delivered.count() == 1; }));
+    EXPECT_FALSE(center.isPending(id));
+
+    // Turned off while it waits: it is not shown.
+    center.schedule({id, QStringLiteral("Reconnect Schwab"), QStringLiteral("body"), localTime(2026, 3, 5, 12, 0)});
+    store.update([](SettingsKit::SettingsData& d) { d.notifications.pushEnabled = false; });
+    clock.set(localTime(2026, 3, 5, 12, 0));
+    EXPECT_TRUE(Testing::waitUntil([&] { return withheld.count() == 1; }));
+    EXPECT_EQ(delivered.count(), 1);
+    EXPECT_FALSE(center.isPending(id));
 }
 
 TEST(SchwabOAuthConfig, RefusesMissingOrUnexpandedValues) {

@@ -87,7 +87,9 @@ TEST_F(TradeForensicsTexts_, CountsContractsAndExportResults) {
     const std::tuple<int, int, const char*> files[] = {{1234, 0, "1,234 option trades in 0 account files"},
                                                        {1234, 1, "1,234 option trades in 1 account file"},
                                                        {1234, 2, "1,234 option trades in 2 account files"},
-                                                       {1, 1, "1 option trade in 1 account file"}};
+                                                       {1, 1, "1 option trade in 1 account file"},
+                                                       {0, 0, "Nothing to export: the account history holds no option trades"},
+                                                       {0, 2, "Nothing to export: the account history holds no option trades"}};
     for (const auto& [rows, count, text] : files) {
         TradeForensicsExportBundleResult result;
         result.exportedRowCount = rows;

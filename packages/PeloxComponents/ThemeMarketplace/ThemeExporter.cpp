@@ -5,8 +5,10 @@
 
 #include "platform/Coding/JsonParser.h"
 #include "platform/Coding/JsonWriter.h"
+#include "platform/PrivateFiles/PrivateFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QTimeZone>
 
@@ -96,7 +98,11 @@ Result<QString> makeShareFile(const DesignTokenFile& file, const QString& tempor
         return tl::unexpected(data.error());
     }
     const QString folder = QDir(temporaryRoot.isEmpty() ? QDir::tempPath() : temporaryRoot).filePath(QStringLiteral("ThemeShare"));
-    QDir().mkpath(folder);
+    // Anyone may make names in the temporary folder: the share folder is used
+    // only as this user's own, never as a folder or link someone else put there.
+    if (const auto refused = PrivateFiles::PrivateFolder::make(QFile::encodeName(folder).toStdString())) {
+        return tl::unexpected(fileWriteFailed(QStringLiteral("The folder %1 %2").arg(folder, QString::fromStdString(refused.message()))));
+    }
     const QString path = QDir(folder).filePath(shareFileName(file.name));
     return writeAtomically(path, *data).map([&] { return path; });
 }

@@ -41,7 +41,9 @@ Result<void> exportToFile(const DesignTokenFile& file, const QString& path);
 // The file name of the share copy: the theme's name made safe, with ".json".
 QString shareFileName(const QString& themeName);
 // Writes the share copy into `<temporaryRoot>/ThemeShare` (the system's
-// temporary folder when empty) and gives its path.
+// temporary folder when empty), made as this user's private folder, and gives
+// its path. A folder or link of that name that is not the user's private
+// folder is refused with the reason and left as it is.
 Result<QString> makeShareFile(const DesignTokenFile& file, const QString& temporaryRoot = {});
 Result<QByteArray> exportPackage(const DesignTokenFile& file, const QDateTime& now = QDateTime::currentDateTimeUtc());
 // Reads an envelope back; the theme inside is decoded and validated like any token file.

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -217,6 +218,23 @@ TEST_F(ThemeFilesTest, ShareCopiesStayInsideTheShareFolder) {
     ASSERT_TRUE(path.has_value()) << path.error().toStdString();
     EXPECT_EQ(*path, folder.filePath(QStringLiteral("ThemeShare/Holiday_Festive.json")));
     EXPECT_TRUE(QFile::exists(*path));
+    EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("ThemeShare"))).permissions() & 0x00FF, 0);
+
+    // What someone else may have put in the temporary folder under the name
+    // is never written into: a folder open to all, a link to another folder.
+    Testing::TemporaryFolder open;
+    ASSERT_TRUE(QDir().mkpath(open.filePath(QStringLiteral("ThemeShare"))));
+    ASSERT_TRUE(QFile::setPermissions(open.filePath(QStringLiteral("ThemeShare")),
+                                      QFileDevice::Permissions(0x7777)));
+    Testing::TemporaryFolder linked;
+    ASSERT_TRUE(QDir().mkpath(linked.filePath(QStringLiteral("elsewhere"))));
+    ASSERT_TRUE(QFile::link(linked.filePath(QStringLiteral("elsewhere")), linked.filePath(QStringLiteral("ThemeShare"))));
+    for (const auto* root : {&open, &linked}) {
+        const auto refused = ThemeExporter::makeShareFile(themeFile(QStringLiteral("h"), QStringLiteral("Holiday Festive")),
+                                                          root->path());
+        EXPECT_FALSE(refused.has_value()) << root->path().toStdString();
+        EXPECT_FALSE(QFile::exists(root->filePath(QStringLiteral("ThemeShare/Holiday_Festive.json"))));
+    }
 }
 
 TEST_F(ThemeFilesTest, TheEnvelopeCarriesVersionDateAndThemeAndReadsBack) {

@@ -1,7 +1,12 @@
 // The notification section of the settings document: delivery channels, a
 // quiet-hours window, one switch per kind of event, task reminders and the
-// time of the daily task reminder. It only stores the choices. The quiet-hours
-// instants are written as seconds since 2001-01-01 00:00:00 UTC.
+// time of the daily task reminder. The quiet-hours instants are written as
+// seconds since 2001-01-01 00:00:00 UTC.
+//
+// notificationDecision() is how the app's notifications obey it: "Push
+// Notifications" off keeps every notification back, quiet hours hold one until
+// they end, and "Sound" decides whether a desktop notification sounds. The
+// other switches name senders this app does not have.
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -15,6 +20,27 @@ namespace SettingsKit {
 // Today's-calendar instant of an hour and minute: that time of day, local
 // time, on 2001-01-01. Only its time of day means anything.
 Clock::Instant quietHoursDefault(int hour, int minute);
+
+struct NotificationSettings;
+
+// What becomes of a notification that is due at `now`.
+struct NotificationDecision {
+    enum class Action {
+        deliver,   // shown now
+        holdUntil, // shown at `until`, the end of quiet hours
+        drop,      // not shown: notifications are off
+    };
+    Action action = Action::deliver;
+    Clock::Instant until{};
+    bool sound = true;
+    bool operator==(const NotificationDecision&) const = default;
+};
+
+// Quiet hours are the local times of day of the two stored instants, from the
+// start up to (not including) the end; an end before the start runs past
+// midnight, an end equal to the start is no quiet time. The end is the next
+// local time of day at the end's hour and minute.
+NotificationDecision notificationDecision(const NotificationSettings& settings, Clock::Instant now);
 
 struct NotificationSettings {
     bool pushEnabled = true;

@@ -6,6 +6,7 @@
 #include "platform/Coding/Hasher.h"
 #include "platform/Coding/NumberText.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
@@ -85,6 +86,57 @@ Clock::Instant quietHoursDefault(int hour, int minute) {
         return std::chrono::time_point_cast<Clock::Duration>(std::chrono::system_clock::now());
     }
     return Clock::Instant{std::chrono::seconds{seconds}};
+}
+
+namespace {
+
+std::tm localTime(Clock::Instant instant) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::floor<std::chrono::seconds>(instant)));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+int minuteOfDay(Clock::Instant instant) {
+    const std::tm local = localTime(instant);
+    return local.tm_hour * 60 + local.tm_min;
+}
+
+} // namespace
+
+NotificationDecision notificationDecision(const NotificationSettings& settings, Clock::Instant now) {
+    NotificationDecision decision;
+    decision.sound = settings.soundEnabled;
+    if (!settings.pushEnabled) {
+        decision.action = NotificationDecision::Action::drop;
+        return decision;
+    }
+    if (!settings.quietHoursEnabled) {
+        return decision;
+    }
+    const int start = minuteOfDay(settings.quietHoursStart);
+    const int end = minuteOfDay(settings.quietHoursEnd);
+    const int current = minuteOfDay(now);
+    const bool quiet = start < end ? (current >= start && current < end) : (start > end && (current >= start || current < end));
+    if (!quiet) {
+        return decision;
+    }
+    // The end's hour and minute on today's local date, or tomorrow's once past.
+    std::tm local = localTime(now);
+    local.tm_hour = end / 60;
+    local.tm_min = end % 60;
+    local.tm_sec = 0;
+    if (current >= end) {
+        local.tm_mday += 1;
+    }
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    decision.action = NotificationDecision::Action::holdUntil;
+    decision.until = seconds == static_cast<std::time_t>(-1)
+                         ? now + std::chrono::hours(1)
+                         : Clock::Instant{std::chrono::seconds{seconds}};
+    return decision;
 }
 
 std::string_view displayName(TonePreset tone) {

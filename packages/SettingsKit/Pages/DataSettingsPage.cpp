@@ -8,10 +8,12 @@
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -47,10 +49,25 @@ std::optional<std::size_t> backupIntervalIndex(std::int64_t days) {
 }
 
 QString lastBackupText(double secondsSince1970) {
-    const auto instant = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(secondsSince1970 * 1000)));
-    QLocale locale;
-    return locale.toString(instant.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-           locale.toString(instant.time(), QLocale::ShortFormat);
+    // The design system's date and time, as every other screen writes them.
+    return PeloxDesignSystem::DisplayFormat::dateTime(Clock::fromEpochMilliseconds(std::llround(secondsSince1970 * 1000)),
+                                                      PeloxDesignSystem::DisplayFormat::localZone());
+}
+
+QString autoBackupCaption(const AutoBackup* backup) {
+    if (!backup) {
+        return QObject::tr("No automatic backup runs in this window.");
+    }
+    return QObject::tr("Each backup holds your settings and goes into %1; the newest %2 are kept.")
+        .arg(QDir::toNativeSeparators(backup->folder()), QLocale().toString(AutoBackup::keptBackups));
+}
+
+std::optional<QString> autoBackupFailureText(const AutoBackup* backup) {
+    if (!backup || !backup->lastFailure()) {
+        return std::nullopt;
+    }
+    return QObject::tr("The last automatic backup failed: %1. It is tried again in an hour.")
+        .arg(*backup->lastFailure());
 }
 
 QString resetAllDataTitle() {
@@ -117,7 +134,7 @@ const ExportRowText exportRows[] = {
     {ExportType::notes, QT_TRANSLATE_NOOP("DataSettingsPage", "Export Notes"),
      QT_TRANSLATE_NOOP("DataSettingsPage", "Export all notes to markdown files"), "doc.text"_symbol, NamedColor::indigo},
     {ExportType::all, QT_TRANSLATE_NOOP("DataSettingsPage", "Export All Data"),
-     QT_TRANSLATE_NOOP("DataSettingsPage", "Export complete data backup (JSON)"), "archivebox.fill"_symbol,
+     QT_TRANSLATE_NOOP("DataSettingsPage", "The empty lists of tasks, projects and notes, which this app does not keep (JSON)"), "archivebox.fill"_symbol,
      NamedColor::red},
 };
 
@@ -188,17 +205,33 @@ DataSettingsPage::DataSettingsPage(Settings& store, DataPageServices services, Q
     for (const auto& interval : backupIntervals()) {
         m_interval->addItem(interval.title, interval.days);
     }
-    m_intervalRow = labeledRow(tr("Backup Interval"), m_interval);
+    m_intervalRow = new QWidget;
+    {
+        auto* column = new QVBoxLayout(m_intervalRow);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(labeledRow(tr("Backup Interval"), m_interval));
+        m_autoBackupCaption = noteText(QString(), m_intervalRow);
+        m_autoBackupCaption->setObjectName(QStringLiteral("autoBackupCaption"));
+        m_autoBackupCaption->setContentsMargins(16, 0, 16, 8);
+        column->addWidget(m_autoBackupCaption);
+        m_autoBackupFailure = noteText(QString(), m_intervalRow);
+        m_autoBackupFailure->setObjectName(QStringLiteral("autoBackupFailure"));
+        m_autoBackupFailure->setColorRole(ColorRole::error);
+        m_autoBackupFailure->setContentsMargins(16, 0, 16, 8);
+        column->addWidget(m_autoBackupFailure);
+    }
     backup->addRow(m_intervalRow);
     m_lastBackup = valueText(QString());
     m_lastBackup->setObjectName(QStringLiteral("lastBackup"));
     m_lastBackupRow = labeledRow(tr("Last Backup"), m_lastBackup);
     backup->addRow(m_lastBackupRow);
     auto* create = borderedButton(tr("Create Backup"), QStringLiteral("createBackup"));
-    backup->addRow(labeledRow(QString(), captionOverButton(tr("Create a complete backup of your data"), create,
-                                                          ColorRole::secondaryText)));
+    backup->addRow(labeledRow(QString(), captionOverButton(tr("Back up your settings (this app keeps no tasks, "
+                                                             "projects or notes)"),
+                                                          create, ColorRole::secondaryText)));
     auto* restore = borderedButton(tr("Restore Backup"), QStringLiteral("restoreBackup"));
-    backup->addRow(labeledRow(QString(), captionOverButton(tr("Restore data from a backup file"), restore,
+    backup->addRow(labeledRow(QString(), captionOverButton(tr("Restore your settings from a backup file"), restore,
                                                           ColorRole::secondaryText)));
     form->addRow(backup);
     connect(create, &QPushButton::clicked, this, &DataSettingsPage::createBackup);
@@ -211,6 +244,10 @@ DataSettingsPage::DataSettingsPage(Settings& store, DataPageServices services, Q
         settingsField(m_store, [](SettingsData& d) -> auto& { return d.data.autoBackupIntervalDays; }).set(days);
     });
     connect(&m_store, &Settings::preferencesChanged, this, &DataSettingsPage::refreshBackup);
+    m_autoBackupRun = m_services.autoBackup;
+    if (m_autoBackupRun) {
+        connect(m_autoBackupRun, &AutoBackup::stateChanged, this, &DataSettingsPage::refreshBackup);
+    }
 
     auto* management = new PageSection(tr("Data Management"));
     auto* clear = borderedButton(tr("Clear Cache"), QStringLiteral("clearCache"));
@@ -237,6 +274,10 @@ void DataSettingsPage::refreshBackup() {
     if (!backupIntervalIndex(data.autoBackupIntervalDays)) {
         m_interval->setCurrentIndex(-1);
     }
+    m_autoBackupCaption->setText(autoBackupCaption(m_autoBackupRun));
+    const auto failure = autoBackupFailureText(m_autoBackupRun);
+    m_autoBackupFailure->setText(failure.value_or(QString()));
+    m_autoBackupFailure->setVisible(failure.has_value());
     m_lastBackupRow->setVisible(data.lastBackupTimestamp.has_value());
     if (data.lastBackupTimestamp) {
         m_lastBackup->setText(lastBackupText(*data.lastBackupTimestamp));
@@ -367,6 +408,14 @@ void DataSettingsPage::resetAllData() {
     }
     const bool saved = m_store.resetToDefaults();
     const auto cleared = clearFolders(m_services.cacheFolders);
+    if (!saved && !cleared) {
+        setMessage(tr("Reset Incomplete"),
+                   tr("The settings are back to their defaults, but the settings file could not be written: the "
+                      "old settings return when the app starts again. Clear cache failed: %1")
+                       .arg(cleared.error()),
+                   true);
+        return;
+    }
     if (!saved) {
         setMessage(tr("Reset Not Saved"),
                    tr("The settings are back to their defaults, but the settings file could not be written: the "

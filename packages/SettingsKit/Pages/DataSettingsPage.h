@@ -9,14 +9,18 @@
 // nothing to export, the all-data export writes its empty lists, and an import
 // says how many records the file holds and that none were imported.
 //
-// A backup carries the current settings document; a restore accepts only a
-// backup document and applies its settings through the store. "Clear Cache"
+// A backup carries the current settings document (the app keeps no tasks,
+// projects or notes, and the rows say so); a restore accepts only a backup
+// document and applies its settings through the store. With "Auto-backup" on,
+// the app's AutoBackup writes the same backup into its backup folder at the
+// chosen interval; the section says where, and shows its last failure. "Clear Cache"
 // empties the application's cache folders. "Reset All Data" asks first, then
 // resets the settings document and clears the cache; stored runs, captures and
 // history are kept. A settings file that could not be written is said, not
 // reported as done. Every message says only what happened. Main thread.
 #pragma once
 
+#include "SettingsKit/Pages/AutoBackup.h"
 #include "SettingsKit/Pages/DataDocuments.h"
 #include "SettingsKit/Pages/FileChoice.h"
 
@@ -26,6 +30,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+
+#include <QPointer>
 
 class QAbstractButton;
 class QComboBox;
@@ -43,7 +49,7 @@ struct BackupInterval {
 const std::array<BackupInterval, 5>& backupIntervals();
 // The option showing a stored interval; none for a value that is no option.
 std::optional<std::size_t> backupIntervalIndex(std::int64_t days);
-// The last backup as the user's locale writes a short date and time.
+// The last backup's local date and time as the design system writes them.
 QString lastBackupText(double secondsSince1970);
 
 QString resetAllDataTitle();
@@ -57,7 +63,17 @@ struct DataPageServices {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     // Shows the status alert; tests leave it empty and read exportMessage().
     bool showsAlert = true;
+    // The automatic backup the page reports on: where it writes, its failure.
+    AutoBackup* autoBackup = AutoBackup::running();
 };
+
+// What the Backup section says under "Backup Interval": what each backup
+// holds, where it goes and how many are kept; or that no automatic backup
+// runs here.
+QString autoBackupCaption(const AutoBackup* backup);
+// The failure line: "The last automatic backup failed: <reason>. It is tried
+// again in an hour."; none without a failure.
+std::optional<QString> autoBackupFailureText(const AutoBackup* backup);
 
 class DataSettingsPage : public QWidget {
     Q_OBJECT
@@ -109,6 +125,9 @@ private:
     QComboBox* m_interval = nullptr;
     QWidget* m_lastBackupRow = nullptr;
     SettingsText* m_lastBackup = nullptr;
+    SettingsText* m_autoBackupCaption = nullptr;
+    SettingsText* m_autoBackupFailure = nullptr;
+    QPointer<AutoBackup> m_autoBackupRun;
 };
 
 } // namespace SettingsKit

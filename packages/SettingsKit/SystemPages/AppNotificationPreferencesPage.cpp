@@ -25,32 +25,18 @@ using PeloxComponents::FontRole;
 using S = NotificationSettings;
 
 const std::vector<NotificationPreferenceSection>& notificationPreferenceSections() {
+    // Only what the app sends: the reminder to reconnect Schwab. The
+    // document's switches for senders it does not have (App Store Connect,
+    // subscriptions, feedback, tasks, e-mail) are kept as stored but not shown.
     static const std::vector<NotificationPreferenceSection> sections{
-        {QStringLiteral("General"), {}, {},
+        {QStringLiteral("General"), {},
+         QStringLiteral("Corvak's one notification is the reminder to reconnect Schwab, in the app and on the desktop. "
+                        "It sends no e-mail, and no App Store Connect, subscription, feedback or task notifications."),
          {{QStringLiteral("Push Notifications"), &S::pushEnabled, false},
-          {QStringLiteral("Email Notifications"), &S::emailEnabled, false},
           {QStringLiteral("Sound"), &S::soundEnabled, false}}},
-        {QStringLiteral("App Store Connect"), QString::fromLatin1("apple.logo"_symbol),
-         QStringLiteral("Notifications for Background Asset uploads and review status"),
-         {{QStringLiteral("Processing Complete"), &S::assetPackProcessingComplete, true},
-          {QStringLiteral("Ready for Testing"), &S::assetPackReadyForTesting, true},
-          {QStringLiteral("Beta Review Updates"), &S::assetPackBetaReview, true},
-          {QStringLiteral("App Store Review Updates"), &S::assetPackAppStoreReview, true},
-          {QStringLiteral("Rejections"), &S::assetPackRejected, true},
-          {QStringLiteral("Processing Failures"), &S::assetPackProcessingFailed, true}}},
-        {QStringLiteral("Subscriptions"), QString::fromLatin1("creditcard"_symbol),
-         QStringLiteral("Renewals, expirations, refund requests, and subscription changes"),
-         {{QStringLiteral("Subscription Events"), &S::subscriptionEvents, true},
-          {QStringLiteral("Refund Events"), &S::subscriptionRefunds, true}}},
-        {QStringLiteral("Feedback"), QString::fromLatin1("star.bubble"_symbol), {},
-         {{QStringLiteral("QA & TestFlight Feedback"), &S::qaFeedback, true},
-          {QStringLiteral("App Store Reviews"), &S::appStoreReviews, true}}},
-        {QStringLiteral("Tasks"), QString::fromLatin1("checklist"_symbol), {},
-         {{QStringLiteral("Task Reminders"), &S::taskReminders, true},
-          {QStringLiteral("Due Date Alerts"), &S::taskDueDates, true}}},
         {QStringLiteral("Quiet Hours"), QString::fromLatin1("moon.fill"_symbol),
-         QStringLiteral("Pause all notifications during these hours"),
-         {{QStringLiteral("Quiet Hours"), &S::quietHoursEnabled, false}}},
+         QStringLiteral("Pause all notifications during these hours: one that comes due then is shown when they end."),
+         {{QStringLiteral("Quiet Hours"), &S::quietHoursEnabled, true}}},
     };
     return sections;
 }

@@ -1,10 +1,12 @@
-// The page on which the user picks which notifications an application on the
-// settings framework should send: general channels, upload and review events,
-// subscriptions, feedback, tasks and quiet hours. Every control reads and
-// writes one field of the document's notification section; the page only
-// records the choices. The twelve event switches are disabled while push
-// notifications are off (they keep their values); the quiet-hours times show
-// only while quiet hours are on. Main thread.
+// The page on which the user picks how the app's notifications (the reminder
+// to reconnect Schwab) reach them: "Push Notifications" (off: none is shown),
+// "Sound" and quiet hours (a notification due then waits for their end), which
+// the reminder obeys. Every control reads and writes one field of the
+// document's notification section. The switches of senders this app does not
+// have (App Store Connect, subscriptions, feedback, tasks, e-mail) are not
+// shown: they would govern nothing; the page says so. Quiet hours follow
+// "Push Notifications" (disabled while it is off, keeping their value); their
+// times show only while quiet hours are on. Main thread.
 #pragma once
 
 #include "SettingsKit/Document/NotificationSettings.h"

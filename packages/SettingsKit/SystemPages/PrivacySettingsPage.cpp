@@ -8,10 +8,12 @@
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsText.h"
+#include "SettingsKit/SystemPages/AppDataDeletion.h"
 #include "SettingsKit/SystemPages/SystemServices.h"
 
 #include "SharedInterfaces/KeychainSecretStore.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,14 +68,35 @@ const std::vector<PrivacyFact>& privacyFacts() {
     return facts;
 }
 
-void clearPrivacyCache(const SystemServices& services) {
-    for (const auto& sweep : {clearFolderContents(services.cacheFolder, FolderOwner::user),
-                              clearFolderContents(services.temporaryFolder, FolderOwner::userAlone)}) {
+namespace {
+
+// Why a folder of the cache was left as it is, one sentence each.
+QStringList sweepCache(const SystemServices& services) {
+    QStringList problems;
+    const std::pair<QString, FolderOwner> folders[] = {{services.cacheFolder, FolderOwner::user},
+                                                       {services.temporaryFolder, FolderOwner::userAlone}};
+    for (const auto& [folder, owner] : folders) {
+        const auto sweep = clearFolderContents(folder, owner);
         if (!sweep.problem.isEmpty()) {
-            printLine(sweep.problem);
+            problems << sweep.problem;
+        } else if (sweep.failed > 0) {
+            problems << QObject::tr("%1 item(s) in the folder %2 could not be removed.")
+                            .arg(sweep.failed)
+                            .arg(QDir::toNativeSeparators(folder));
         }
     }
+    return problems;
+}
+
+} // namespace
+
+QString clearPrivacyCache(const SystemServices& services) {
+    const QStringList problems = sweepCache(services);
+    for (const auto& problem : problems) {
+        printLine(problem);
+    }
     printLine(QStringLiteral("Cache cleared"));
+    return (problems + QStringList{QObject::tr("Cache cleared")}).join(QLatin1Char(' '));
 }
 
 void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys, PrivacyKeyLocation location) {
@@ -83,22 +106,54 @@ void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys,
     }
 }
 
-void deleteAllPrivacyData(const SystemServices& services, Settings& store, SharedInterfaces::SecretStore& keys) {
-    store.resetToDefaults();
-    clearPrivacyCache(services);
-    if (services.removeApplicationPreferences) {
-        services.removeApplicationPreferences();
-    }
+PrivacyOutcome deleteAllPrivacyData(const SystemServices& services, Settings& store, SharedInterfaces::SecretStore& keys) {
+    PrivacyOutcome outcome;
     QStringList kept;
     for (const auto& account : storedKeyAccounts()) {
         if (!keys.remove(account)) {
             kept << account;
         }
     }
-    if (!kept.isEmpty()) {
-        printLine(QStringLiteral("Could not remove the stored keys: ") + kept.join(QStringLiteral(", ")));
+    const bool saved = store.resetToDefaults();
+    const QStringList cacheProblems = sweepCache(services);
+    if (services.removeApplicationPreferences) {
+        services.removeApplicationPreferences();
     }
-    printLine(QStringLiteral("All data deleted"));
+    QStringList lines;
+    lines << QObject::tr("The settings, preferences, stored API keys and cache are deleted.");
+    if (!kept.isEmpty()) {
+        outcome.failed = true;
+        lines << QObject::tr("These stored keys could not be removed: %1.").arg(kept.join(QStringLiteral(", ")));
+    }
+    if (!saved) {
+        outcome.failed = true;
+        lines << QObject::tr("The settings file could not be written: the old settings return when the app starts "
+                             "again.");
+    }
+    if (!cacheProblems.isEmpty()) {
+        outcome.failed = true;
+        lines << cacheProblems;
+    }
+    QStringList folders;
+    for (const auto& folder : services.dataFolders) {
+        folders << QDir::toNativeSeparators(folder);
+    }
+    if (folders.isEmpty()) {
+        lines << QObject::tr("Stored runs, account history and captured quotes are kept: no data folders are known "
+                             "here.");
+    } else if (auto noted = noteDataDeletion(services.deletionMarker); !noted) {
+        outcome.failed = true;
+        lines << QObject::tr("The data folders (%1) could not be marked for deletion and are kept: %2")
+                     .arg(folders.join(QStringLiteral(", ")), noted.error());
+    } else {
+        outcome.quits = true;
+        lines << QObject::tr("Corvak closes now and then deletes its data folders, once its stores are closed: %1. "
+                             "Stored runs, account history, the Robinhood cache, captured quotes and backups go with "
+                             "them.")
+                     .arg(folders.join(QStringLiteral(", ")));
+    }
+    outcome.text = lines.join(QLatin1Char(' '));
+    return outcome;
 }
 
 PrivacySettingsPage::PrivacySettingsPage(QWidget* parent)
@@ -176,8 +231,17 @@ PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::Secr
     buttonRow(management, tr("Clear Cache"), tr("Clear"), QStringLiteral("clearCache"), [this] { clearCache(); });
     help(management, tr("Remove temporary files and cached data"));
     buttonRow(management, tr("Delete All Data"), tr("Delete"), QStringLiteral("deleteAllData"), [this] { deleteAllData(); });
-    help(management, tr("Permanently delete all app data, including the stored API keys. This cannot be undone."),
+    help(management,
+         SystemServices::shared().dataFolders.isEmpty()
+             ? tr("Permanently delete the settings, preferences, stored API keys and cache. This cannot be undone.")
+             : tr("Permanently delete all app data: settings, stored API keys, cache, stored runs, account history and "
+                  "captured quotes. Corvak closes to finish. This cannot be undone."),
          ColorRole::error);
+    m_outcome = noteText(QString(), ColorRole::secondaryText, management);
+    m_outcome->setObjectName(QStringLiteral("privacyOutcome"));
+    m_outcomeRow = paddedRow(m_outcome, management);
+    m_outcomeRow->hide();
+    management->addRow(m_outcomeRow);
 }
 
 void PrivacySettingsPage::openKeychainAccess() {
@@ -199,16 +263,35 @@ void PrivacySettingsPage::openKeychainAccess() {
     }
 }
 
-void PrivacySettingsPage::clearCache() { clearPrivacyCache(SystemServices::shared()); }
+void PrivacySettingsPage::showOutcome(const QString& text, bool failed) {
+    m_outcome->setText(text);
+    m_outcome->setColorRole(failed ? ColorRole::error : ColorRole::secondaryText);
+    m_outcomeRow->setVisible(!text.isEmpty());
+}
+
+void PrivacySettingsPage::clearCache() {
+    const auto& services = SystemServices::shared();
+    const QString text = clearPrivacyCache(services);
+    showOutcome(text, text != tr("Cache cleared"));
+}
 
 void PrivacySettingsPage::deleteAllData() {
-    if (!m_confirm({tr("Delete All Data?"),
-                    tr("This will permanently delete all your app data including settings, preferences, stored API "
-                       "keys, and cached content. This action cannot be undone."),
-                    tr("Delete")})) {
+    QString message = tr("This will permanently delete all your app data including settings, preferences, stored "
+                         "API keys, and cached content. This action cannot be undone.");
+    // Said before, not after: the stores can go only once the app has closed them.
+    message += QLatin1Char(' ') +
+               (SystemServices::shared().dataFolders.isEmpty()
+                    ? tr("Stored runs, account history and captured quotes are kept.")
+                    : tr("Corvak then closes to delete its stored runs, account history and captured quotes."));
+    if (!m_confirm({tr("Delete All Data?"), message, tr("Delete")})) {
         return;
     }
-    deleteAllPrivacyData(SystemServices::shared(), *m_store, *m_keys);
+    const auto& services = SystemServices::shared();
+    const auto outcome = deleteAllPrivacyData(services, *m_store, *m_keys);
+    showOutcome(outcome.text, outcome.failed);
+    if (outcome.quits && services.quitToDelete) {
+        services.quitToDelete(outcome.text);
+    }
 }
 
 } // namespace SettingsKit

@@ -3,7 +3,8 @@
 // what the application collects, the keyring manager, "Clear Cache" and,
 // after a confirmation, "Delete All Data": the settings document back to its
 // defaults, the cache cleared, the application's preferences and the stored
-// API keys removed. The page only stores the switches.
+// API keys removed, and the app's data folders deleted once the app has
+// closed (it closes to do so). What was and was not deleted shows on the page.
 //
 // The "Keyring" row follows where the keys are: with the user's keyring it
 // starts the keyring manager and says in words when that cannot be done; in
@@ -41,12 +42,21 @@ const std::vector<PrivacyFact>& privacyFacts();
 
 // The cache folder and the application's private temporary folder emptied;
 // writes why a folder was left as it is, if one was, and then "Cache cleared"
-// to standard output.
-void clearPrivacyCache(const SystemServices& services);
-// The whole reset after the confirmation; writes "Cache cleared" and
-// "All data deleted". Keys that cannot be removed are named in the error
-// line, the rest goes on.
-void deleteAllPrivacyData(const SystemServices& services, Settings& store, SharedInterfaces::SecretStore& keys);
+// to standard output, and gives the same as one text for the page.
+QString clearPrivacyCache(const SystemServices& services);
+
+struct PrivacyOutcome {
+    QString text;        // what was deleted and what was not, for the page
+    bool failed = false; // something the text names could not be deleted
+    bool quits = false;  // the data folders go once the app has closed
+};
+// The whole deletion after the confirmation: the stored API keys, the
+// settings document (back to its defaults), the cache and the application's
+// preferences at once; the data folders noted for deletion once the app has
+// closed its stores (AppDataDeletion.h). Keys or folders that cannot be
+// removed are named in the text, the rest goes on.
+PrivacyOutcome deleteAllPrivacyData(const SystemServices& services, Settings& store,
+                                    SharedInterfaces::SecretStore& keys);
 // Where the API keys the page removes are kept.
 enum class PrivacyKeyLocation {
     keyring,             // the user's keyring (the Secret Service)
@@ -80,11 +90,15 @@ public:
     void deleteAllData();
 
 private:
+    void showOutcome(const QString& text, bool failed);
+
     Settings* m_store;
     SharedInterfaces::SecretStore* m_keys;
     PrivacyKeyLocation m_keyLocation;
     SettingsText* m_keyringMessage = nullptr;
     QWidget* m_keyringMessageRow = nullptr;
+    SettingsText* m_outcome = nullptr;
+    QWidget* m_outcomeRow = nullptr;
     Confirm m_confirm;
 };
 

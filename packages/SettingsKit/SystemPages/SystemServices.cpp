@@ -56,12 +56,28 @@ SystemServices SystemServices::desktop() {
     return services;
 }
 
+namespace {
+
+SystemServices& desktopServices() {
+    static SystemServices services = SystemServices::desktop();
+    return services;
+}
+
+} // namespace
+
 const SystemServices& SystemServices::shared() {
     if (current()) {
         return *current();
     }
-    static const SystemServices services = desktop();
-    return services;
+    return desktopServices();
+}
+
+void SystemServices::useApplicationData(QStringList folders, QString marker,
+                                        std::function<void(const QString& outcome)> quitToDelete) {
+    auto& services = desktopServices();
+    services.dataFolders = std::move(folders);
+    services.deletionMarker = std::move(marker);
+    services.quitToDelete = std::move(quitToDelete);
 }
 
 SystemServicesOverride::SystemServicesOverride(SystemServices services)

@@ -10,6 +10,7 @@
 #include "platform/PrivateFiles/FolderContents.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <tl/expected.hpp>
@@ -38,12 +39,25 @@ struct SystemServices {
     // Asks for one folder with `message` as the dialog's title; none when
     // the user cancels.
     std::function<std::optional<QString>(QWidget* parent, const QString& message)> chooseFolder;
+    // The application's data folders, which "Delete All Data" removes whole
+    // once the app has closed its stores (AppDataDeletion.h); empty where the
+    // app names none, and the page then says what stays.
+    QStringList dataFolders;
+    // Where that deletion is noted until it is done.
+    QString deletionMarker;
+    // Ends the app, after telling the user `outcome`, so its stores close and
+    // the noted deletion runs.
+    std::function<void(const QString& outcome)> quitToDelete;
 
     // The desktop's: QDesktopServices, the application's cache location, the
     // application's private temporary folder (made here when missing), the
     // application's QSettings and the "seahorse" keyring manager.
     static SystemServices desktop();
     static const SystemServices& shared();
+    // The app's data folders, marker and way out for the desktop's services;
+    // called at start, before a page is made.
+    static void useApplicationData(QStringList folders, QString marker,
+                                   std::function<void(const QString& outcome)> quitToDelete);
 
     // "<application name>-temporary-<user id>" in the system's temporary
     // folder ($TMPDIR or /tmp). Anyone may make that name first, so it is made

@@ -13,8 +13,10 @@
 #include "testing/LoopbackHttpServer.h"
 #include "testing/WaitUntil.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QList>
+#include <QProcess>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -326,6 +328,67 @@ TEST_F(EngineProxyTest, SendsEveryConnectionOfTheEngineHereAndResolvesNoName) {
     for (const auto& c : cases) {
         EXPECT_EQ(proxy.engineFlags(c.inherited).toStdString(), (c.kept + ours).toStdString()) << c.inherited.constData();
     }
+}
+
+// Only the app's own engine may use the proxy: another program, here a shell
+// this test starts, gets no answer and no tunnel to a host a page admitted.
+TEST_F(EngineProxyTest, AnotherProgramCannotOpenATunnel) {
+    proxy.admit(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(echo.port())));
+    const QByteArray request = bytes({0x05, 0x01, 0x00, 0x05, 0x01, 0x00}) + ipv4Address(QHostAddress::LocalHost) +
+                               portBytes(echo.port()) + "ping";
+    QString escaped;
+    for (const char c : request) {
+        escaped += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+    }
+    QProcess shell;
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec 3<>/dev/tcp/127.0.0.1/%1 || exit 9; printf '%2' >&3; "
+                                "timeout 3 cat <&3 2>/dev/null | od -An -tx1")
+                     .arg(proxy.port())
+                     .arg(escaped)});
+    ASSERT_TRUE(Testing::waitUntil([&] { return shell.state() == QProcess::NotRunning; }, 20s));
+    EXPECT_EQ(shell.exitCode(), 0);
+    EXPECT_EQ(shell.readAllStandardOutput().trimmed().toStdString(), "");
+    EXPECT_EQ(echo.connections, 0);
+
+    // The app's own connection still goes through.
+    SocksClient own(proxy);
+    EXPECT_EQ(own.connect(ipv4Address(QHostAddress::LocalHost), echo.port()), succeeded);
+}
+
+qsizetype openDescriptors() {
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+// Connections that never greet take no more than the greeting limit of the
+// app's descriptors, and none once the greeting time has passed.
+TEST_F(EngineProxyTest, ManyIdleConnectionsLeaveTheDescriptorsBounded) {
+    const qsizetype before = openDescriptors();
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (qsizetype i = 0; i < 3 * EngineProxy::greetingLimit; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, proxy.port());
+    }
+    const auto closedCount = [&] {
+        qsizetype closed = 0;
+        for (const auto& socket : idle) {
+            closed += socket->state() == QAbstractSocket::UnconnectedState ? 1 : 0;
+        }
+        return closed;
+    };
+    // Past the limit each is closed as it arrives.
+    EXPECT_TRUE(Testing::waitUntil([&] { return closedCount() >= 2 * EngineProxy::greetingLimit; }, 20s))
+        << closedCount();
+    const qsizetype open = static_cast<qsizetype>(idle.size()) - closedCount();
+    // The clients' own descriptors, the proxy's for those still greeting, and a few the test's event loop opens.
+    EXPECT_LE(openDescriptors(), before + open + EngineProxy::greetingLimit + 8);
+    // The rest go once their greeting time is up.
+    EXPECT_TRUE(Testing::waitUntil([&] { return closedCount() == static_cast<qsizetype>(idle.size()); },
+                                   EngineProxy::greetingTime + 15s))
+        << closedCount();
+    idle.clear();
+    EXPECT_TRUE(Testing::waitUntil([&] { return openDescriptors() <= before + 8; }, 10s)) << openDescriptors() - before;
 }
 
 // Over the real engine: a page of the hosted pages' profile that comes from the

@@ -170,6 +170,20 @@ TEST_F(DataPageTest, AResetOrARestoreTheSettingsFileCannotKeepIsNotReportedAsDon
     EXPECT_EQ(page.messageTitle(), QStringLiteral("Reset Not Saved"));
     EXPECT_FALSE(page.exportMessage()->contains(QStringLiteral("reset successfully")));
 
+    // The cache cannot be cleared either (entries nobody may remove, root
+    // included): the message says both.
+    {
+        auto both = services;
+        both.cacheFolders = {QStringLiteral("/proc/self/fdinfo")};
+        DataSettingsPage failing(store, both);
+        click(failing, "resetAllData");
+        EXPECT_EQ(failing.messageTitle(), QStringLiteral("Reset Incomplete"));
+        EXPECT_TRUE(failing.exportMessage()->contains(QStringLiteral("the settings file could not be written")))
+            << failing.exportMessage()->toStdString();
+        EXPECT_TRUE(failing.exportMessage()->contains(QStringLiteral("Clear cache failed: could not remove")))
+            << failing.exportMessage()->toStdString();
+    }
+
     const auto path = out.filePath(QStringLiteral("backup.json"));
     files.answers = {path};
     click(page, "createBackup");

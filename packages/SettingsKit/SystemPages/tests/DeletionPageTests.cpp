@@ -4,6 +4,7 @@
 // privacy switches bind their fields; "Delete All Data" asks first and then
 // also removes the stored API keys; the keyring row says why the keyring
 // manager did not start, and in the demonstration starts none at all.
+#include "SettingsKit/SystemPages/AppDataDeletion.h"
 #include "SettingsKit/SystemPages/DataDeletionPage.h"
 #include "SettingsKit/SystemPages/PrivacySettingsPage.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 
@@ -177,12 +179,106 @@ TEST(PrivacyPageTest, SwitchesBindTheirFieldsAndDeleteAllDataAsksThenResetsClear
     testing::internal::CaptureStdout();
     remove->click();
     const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(output, "Cache cleared\nAll data deleted\n");
+    // Said on the page, not on standard output; with no data folders named,
+    // it says what stays.
+    EXPECT_EQ(output, "");
+    auto* outcome = page.findChild<SettingsText*>(QStringLiteral("privacyOutcome"));
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_TRUE(outcome->text().startsWith(QStringLiteral("The settings, preferences, stored API keys and cache are deleted.")))
+        << outcome->text().toStdString();
+    EXPECT_TRUE(outcome->text().contains(QStringLiteral("are kept"))) << outcome->text().toStdString();
     EXPECT_EQ(test.store.preferences().privacy, PrivacySettings{});
     EXPECT_FALSE(analytics->isChecked());
     EXPECT_TRUE(isEmptyFolder(desktop.temporary()));
     EXPECT_EQ(*desktop.preferenceRemovals, 1);
     EXPECT_EQ(keys.accounts(), QList<QString>{QStringLiteral("unrelated")});
+}
+
+// Everything under `root`, relative to it, sorted.
+QStringList everythingUnder(const QString& root) {
+    QStringList found;
+    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        found << QDir(root).relativeFilePath(entries.next());
+    }
+    found.sort();
+    return found;
+}
+
+// "Delete All Data" with the app's data folders named: the keys, settings and
+// cache go at once, the app closes, and the folders with the stores go once
+// they are closed (on the way out, and again at the next start, which also
+// takes what the way out wrote again). A link inside is removed, not followed.
+TEST(PrivacyPageTest, DeleteAllDataRemovesTheDataFoldersOnceTheAppHasClosed) {
+    QTemporaryDir root;
+    const QString data = root.filePath(QStringLiteral("data"));
+    const QString config = root.filePath(QStringLiteral("config"));
+    const QStringList stored{
+        QStringLiteral("data/com.corvak.app/CorvakData.store"),
+        QStringLiteral("data/com.corvak.app/CorvakData.store-wal"),
+        QStringLiteral("data/com.corvak.app/RobinhoodCache.store"),
+        QStringLiteral("data/com.corvak.app/Settings Backups/backup_2026-12-19_09-05-07.json"),
+        QStringLiteral("data/Corvak/Data/marketdata.sqlite"),
+        QStringLiteral("data/Corvak/settings.json"),
+        QStringLiteral("data/Pelox/Themes/mine.json"),
+        QStringLiteral("cache/logo.png"),
+        QStringLiteral("outside/keep.txt"),
+        QStringLiteral("config/Corvak/Info.json"),
+    };
+    for (const auto& file : stored) {
+        touch(root.filePath(file));
+    }
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside")), root.filePath(QStringLiteral("data/Corvak/link"))));
+
+    SystemServices services;
+    services.cacheFolder = root.filePath(QStringLiteral("cache"));
+    services.temporaryFolder = root.filePath(QStringLiteral("tmp"));
+    services.removeApplicationPreferences = [] {};
+    services.dataFolders = {root.filePath(QStringLiteral("data/com.corvak.app")), root.filePath(QStringLiteral("data/Corvak")),
+                            root.filePath(QStringLiteral("data/Pelox")), root.filePath(QStringLiteral("cache"))};
+    services.deletionMarker = root.filePath(QStringLiteral("config/Corvak/delete-all-data"));
+    QStringList quits;
+    services.quitToDelete = [&](const QString& outcome) { quits << outcome; };
+    const SystemServicesOverride active(services);
+
+    TestStore test;
+    SharedInterfaces::InMemorySecretStore keys;
+    ASSERT_TRUE(keys.write(QStringLiteral("openai_api_key"), QStringLiteral("sk-1")));
+    PrivacySettingsPage page(test.store, keys);
+    QString asked;
+    page.setConfirm([&](const Confirmation& c) {
+        asked = c.message;
+        return true;
+    });
+    page.findChild<QPushButton*>(QStringLiteral("deleteAllData"))->click();
+    EXPECT_TRUE(asked.contains(QStringLiteral("Corvak then closes to delete"))) << asked.toStdString();
+    ASSERT_EQ(quits.size(), 1);
+    auto* outcome = page.findChild<SettingsText*>(QStringLiteral("privacyOutcome"));
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(outcome->text(), quits.front());
+    EXPECT_TRUE(outcome->text().contains(QStringLiteral("Corvak closes now and then deletes its data folders")))
+        << outcome->text().toStdString();
+    EXPECT_TRUE(keys.accounts().isEmpty());
+
+    // On the way out, once the stores are closed.
+    const auto out = deleteNotedData(services.deletionMarker, services.dataFolders, false);
+    EXPECT_TRUE(out.ran);
+    EXPECT_TRUE(out.kept.isEmpty()) << out.kept.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(everythingUnder(data), QStringList{});
+    // The way out wrote the default settings again; the next start takes them too.
+    touch(root.filePath(QStringLiteral("data/Corvak/settings.json")));
+    EXPECT_TRUE(isDataDeletionNoted(services.deletionMarker));
+    EXPECT_TRUE(deleteNotedData(services.deletionMarker, services.dataFolders, true).ran);
+    EXPECT_EQ(everythingUnder(data), QStringList{});
+    EXPECT_FALSE(isDataDeletionNoted(services.deletionMarker));
+    // What is not the app's data is left: the folder a link pointed to, the user's own configuration.
+    EXPECT_EQ(everythingUnder(root.filePath(QStringLiteral("outside"))), QStringList{QStringLiteral("keep.txt")});
+    EXPECT_EQ(everythingUnder(config), QStringList({QStringLiteral("Corvak"), QStringLiteral("Corvak/Info.json")}));
+    // A start with nothing noted deletes nothing.
+    touch(root.filePath(QStringLiteral("data/Corvak/settings.json")));
+    EXPECT_FALSE(deleteNotedData(services.deletionMarker, services.dataFolders, true).ran);
+    EXPECT_EQ(everythingUnder(data), QStringList({QStringLiteral("Corvak"), QStringLiteral("Corvak/settings.json")}));
 }
 
 TEST(PrivacyPageTest, ClearCacheEmptiesTheOwnFoldersAndSaysSoEvenWhenThereIsNothing) {

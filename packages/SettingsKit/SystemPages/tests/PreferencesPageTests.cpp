@@ -1,7 +1,8 @@
-// The notification preferences page: its sections and switches in order, the
-// push master switch that disables the event switches (keeping their values),
-// the quiet-hours times that show only while quiet hours are on, and a picked
-// time stored on the instant's own date.
+// The notification preferences page: only the switches that govern the app's
+// notifications, in order, saying which senders are left out; push off
+// disables quiet hours (keeping their value); the quiet-hours times show only
+// while quiet hours are on, and a picked time is stored on the instant's own
+// date.
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
 
 #include "SystemPagesTestSupport.h"
@@ -18,23 +19,16 @@ namespace {
 using namespace SettingsKit;
 using namespace SystemPagesTests;
 
-TEST(NotificationPreferencesModelTest, SectionsAndSwitchesComeInTheirOrderAndOnlyEventsFollowPush) {
+TEST(NotificationPreferencesModelTest, OnlyTheSwitchesThatGovernTheAppsNotificationsAreShown) {
     struct Expected {
         QString header;
         QString symbol;
         QStringList labels;
-        bool eventsFollowPush;
+        bool followPush;
     };
     const std::vector<Expected> expected{
-        {"General", "", {"Push Notifications", "Email Notifications", "Sound"}, false},
-        {"App Store Connect", "apple.logo",
-         {"Processing Complete", "Ready for Testing", "Beta Review Updates", "App Store Review Updates", "Rejections",
-          "Processing Failures"},
-         true},
-        {"Subscriptions", "creditcard", {"Subscription Events", "Refund Events"}, true},
-        {"Feedback", "star.bubble", {"QA & TestFlight Feedback", "App Store Reviews"}, true},
-        {"Tasks", "checklist", {"Task Reminders", "Due Date Alerts"}, true},
-        {"Quiet Hours", "moon.fill", {"Quiet Hours"}, false},
+        {"General", "", {"Push Notifications", "Sound"}, false},
+        {"Quiet Hours", "moon.fill", {"Quiet Hours"}, true},
     };
     const auto& sections = notificationPreferenceSections();
     ASSERT_EQ(sections.size(), expected.size());
@@ -44,13 +38,15 @@ TEST(NotificationPreferencesModelTest, SectionsAndSwitchesComeInTheirOrderAndOnl
         QStringList labels;
         for (const auto& entry : sections[i].switches) {
             labels << entry.label;
-            EXPECT_EQ(entry.followsPush, expected[i].eventsFollowPush) << entry.label.toStdString();
+            EXPECT_EQ(entry.followsPush, expected[i].followPush) << entry.label.toStdString();
         }
         EXPECT_EQ(labels, expected[i].labels);
     }
-    EXPECT_EQ(sections[1].footer, QStringLiteral("Notifications for Background Asset uploads and review status"));
-    EXPECT_EQ(sections[2].footer, QStringLiteral("Renewals, expirations, refund requests, and subscription changes"));
-    EXPECT_EQ(sections[5].footer, QStringLiteral("Pause all notifications during these hours"));
+    // What the page leaves out, it names.
+    for (const char* sender : {"e-mail", "App Store Connect", "subscription", "feedback", "task"}) {
+        EXPECT_TRUE(sections[0].footer.contains(QLatin1String(sender))) << sender;
+    }
+    EXPECT_TRUE(sections[1].footer.startsWith(QStringLiteral("Pause all notifications during these hours")));
 }
 
 TEST(NotificationPreferencesModelTest, APickedTimeKeepsTheInstantsDateAndTheFreshTimesRead2200And0700) {
@@ -63,29 +59,24 @@ TEST(NotificationPreferencesModelTest, APickedTimeKeepsTheInstantsDateAndTheFres
     EXPECT_LT(std::chrono::abs(moved - fresh.quietHoursStart), std::chrono::hours(24));
 }
 
-TEST(NotificationPreferencesPageTest, PushOffDisablesTheEventSwitchesAndQuietHoursShowTheirTimes) {
+TEST(NotificationPreferencesPageTest, PushOffDisablesQuietHoursAndQuietHoursShowTheirTimes) {
     TestStore test;
     AppNotificationPreferencesPage page(test.store);
     page.resize(700, 900);
     page.show();
     auto* push = page.findChild<QAbstractButton*>(QStringLiteral("switch.PushNotifications"));
-    auto* rejections = page.findChild<QAbstractButton*>(QStringLiteral("switch.Rejections"));
-    auto* email = page.findChild<QAbstractButton*>(QStringLiteral("switch.EmailNotifications"));
+    auto* sound = page.findChild<QAbstractButton*>(QStringLiteral("switch.Sound"));
     auto* quiet = page.findChild<QAbstractButton*>(QStringLiteral("switch.QuietHours"));
     auto* times = page.findChild<QWidget*>(QStringLiteral("quietHoursTimes"));
-    ASSERT_TRUE(push && rejections && email && quiet && times);
+    ASSERT_TRUE(push && sound && quiet && times);
+    // Senders the app does not have get no switch.
+    for (const char* name : {"switch.Rejections", "switch.EmailNotifications", "switch.TaskReminders",
+                             "switch.AppStoreReviews", "switch.SubscriptionEvents"}) {
+        EXPECT_EQ(page.findChild<QAbstractButton*>(QLatin1String(name)), nullptr) << name;
+    }
     EXPECT_TRUE(push->isChecked());
-    EXPECT_FALSE(email->isChecked());
-    EXPECT_TRUE(rejections->isChecked() && rejections->isEnabled());
+    EXPECT_TRUE(sound->isChecked());
     EXPECT_FALSE(times->isVisible());
-
-    push->click();
-    EXPECT_FALSE(test.store.preferences().notifications.pushEnabled);
-    EXPECT_FALSE(rejections->isEnabled());
-    EXPECT_TRUE(rejections->isChecked());
-    EXPECT_TRUE(test.store.preferences().notifications.assetPackRejected);
-    EXPECT_TRUE(email->isEnabled());
-    EXPECT_TRUE(quiet->isEnabled());
 
     quiet->click();
     EXPECT_TRUE(test.store.preferences().notifications.quietHoursEnabled);
@@ -100,12 +91,18 @@ TEST(NotificationPreferencesPageTest, PushOffDisablesTheEventSwitchesAndQuietHou
     EXPECT_FALSE(times->isVisible());
     EXPECT_EQ(quietHoursTime(test.store.preferences().notifications.quietHoursStart), QTime(23, 30));
 
-    // A change made elsewhere shows at once.
+    push->click();
+    EXPECT_FALSE(test.store.preferences().notifications.pushEnabled);
+    EXPECT_FALSE(quiet->isEnabled());
+    EXPECT_TRUE(sound->isEnabled());
+
+    // A change made elsewhere shows at once, and what is not shown is kept.
     test.store.update([](SettingsData& d) { d.notifications.pushEnabled = true; });
     EXPECT_TRUE(push->isChecked());
-    EXPECT_TRUE(rejections->isEnabled());
+    EXPECT_TRUE(quiet->isEnabled());
     const NotificationSettings fresh;
     EXPECT_EQ(test.store.preferences().notifications.badgeEnabled, fresh.badgeEnabled);
+    EXPECT_EQ(test.store.preferences().notifications.assetPackRejected, fresh.assetPackRejected);
     EXPECT_EQ(test.store.preferences().notifications.taskReminderHour, fresh.taskReminderHour);
 }
 
