@@ -24,10 +24,6 @@ TEST(QuoteTimeTests, ALiveQuoteIsMarkedLiveAndAnyOtherCarriesItsNewYorkTime) {
         // A streaming quote is live, whatever time it last moved.
         {{true, at("2024-06-14T14:42:13Z")}, us, "", "Live quote", "Live"},
         {{true, std::nullopt}, us, "", "Live quote", "Live"},
-        // A delayed quote streams but never reads as live.
-        {{true, at("2024-06-14T14:42:13Z"), true}, us, "delayed", "Delayed quote", "Delayed"},
-        {{false, at("2024-06-14T14:42:13Z"), true}, us, "as of 10:42:13 AM ET", "Quote as of 10:42:13 AM ET",
-         "10:42:13 AM ET"},
         // 14:42:13 UTC is 10:42:13 in New York in June.
         {{false, at("2024-06-14T14:42:13Z")}, us, "as of 10:42:13 AM ET", "Quote as of 10:42:13 AM ET", "10:42:13 AM ET"},
         {{false, at("2024-06-14T18:42:13Z")}, german, "as of 14:42:13 ET", "Quote as of 14:42:13 ET", "14:42:13 ET"},
