@@ -236,6 +236,10 @@ void StraddleLiveTab::showMessage(const QString& symbol, const QString& title, c
 }
 
 void StraddleLiveTab::refresh() {
+    // The stream outlives the holder and may still report as the holder goes.
+    if (!m_model) {
+        return;
+    }
     const auto* streaming = m_model->streamingService();
     const auto status = StraddleTexts::streamStatus(
         streaming ? std::optional(streaming->state().label()) : std::nullopt,
