@@ -13,6 +13,17 @@ include(GoogleTest)
 
 set(CORVAK_INCLUDE_ROOTS "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/packages")
 
+# Warnings. GCC checks -Wsubobject-linkage only for classes outside the file
+# it compiles, taking such a file for a header that several units include. A
+# batch includes each of its sources, so GCC then reports every source's own
+# file-local class with a member of its anonymous namespace (gtest fixtures),
+# and GCC 12 checks the frames it makes for coroutines the same way, although
+# a frame belongs to its function alone: nearly every coroutine that keeps a
+# lambda across a co_await was reported. Neither can clash with another unit.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND CORVAK_WARNINGS -Wno-subobject-linkage)
+endif()
+
 # Programs link with mold when it is installed (scripts/install-deps installs
 # it): every test program links the large static libraries of the app, and
 # mold links them several times faster than the default linker.
@@ -33,6 +44,21 @@ if(CORVAK_SANITIZERS)
   add_compile_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
   add_compile_definitions(CORVAK_SANITIZED_BUILD=1)
   add_link_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
+endif()
+
+# A warning in the project's own files fails the build, so none goes unread
+# among others (third-party code is not built with these options). A
+# sanitized build is left out: the instrumented code makes
+# GCC's flow warnings (maybe-uninitialized, stringop-*) report paths that do
+# not exist.
+if(CORVAK_SANITIZERS)
+  set(_corvak_werror_default OFF)
+else()
+  set(_corvak_werror_default ON)
+endif()
+option(CORVAK_WARNINGS_AS_ERRORS "Fail the build on a compiler warning in the project's own files" ${_corvak_werror_default})
+if(CORVAK_WARNINGS_AS_ERRORS)
+  list(APPEND CORVAK_WARNINGS -Werror)
 endif()
 
 # Links run a few at a time, by the machine's memory: a test program's link
@@ -309,7 +335,14 @@ endfunction()
 # goes to optimizing it. The libraries a test links keep the release flags, so
 # what is tested is what ships. (-Og keeps __OPTIMIZE__ defined, so the files
 # still take the precompiled header built with -O2.)
-set(CORVAK_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-Og>)
+#
+# -Og leaves out the passes that prove a value set on every path (jump
+# threading, scalar replacement), so GCC's -Wmaybe-uninitialized reports
+# std::optional, std::variant, std::function and QString members inside the
+# library headers the tests inline, which the same headers compile without at
+# -O2. The libraries, built at -O2, keep the warning.
+set(CORVAK_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-Og>
+  $<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>)
 
 # Tests of a QT library link the Qt test main (a QApplication on the offscreen
 # platform); kit tests use the plain gtest main. Each test case is its own CTest

@@ -52,7 +52,10 @@ AutoResearchCandidateCard::AutoResearchCandidateCard(const AutoResearchKit::Auto
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const auto perTrade = attempt ? netPerTradeValue(*attempt, scoreKind) : std::nullopt;
+    std::optional<double> perTrade;
+    if (attempt) {
+        perTrade = netPerTradeValue(*attempt, scoreKind);
+    }
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     if (perTrade) {

@@ -179,6 +179,11 @@ void AutoResearchRootView::restartSoon() {
 AutoResearchRootView::~AutoResearchRootView() {
     m_isShowing = false;
     stopLiveFollow();
+    // The pages go while this view is whole: the list calls back into it when
+    // it is hidden, and a shown window hides its children as it is destroyed.
+    m_list = nullptr;
+    delete m_pages;
+    m_pages = nullptr;
 }
 
 std::shared_ptr<AutoResearchStore> AutoResearchRootView::store() const {

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <string>
+
 namespace Corvak {
 
 namespace {
@@ -30,7 +32,7 @@ ParsedOptionSymbol::ParsedOptionSymbol(const QString& symbol) {
     const QList<uint> characters = trimBlanks(symbol).toUcs4();
     auto slice = [&characters](qsizetype from, qsizetype count) {
         const qsizetype available = std::max<qsizetype>(0, std::min(count, characters.size() - from));
-        return from >= characters.size() ? QString() : QString::fromUcs4(characters.data() + from, available);
+        return from >= characters.size() ? QString() : QString::fromUcs4(std::u32string(characters.begin() + from, characters.begin() + from + available).data(), available);
     };
     if (characters.size() < 6) {
         underlying = slice(0, characters.size());

@@ -185,6 +185,10 @@ QString PriceActionOptionsView::pageName() const {
 }
 
 void PriceActionOptionsView::refresh() {
+    // The stream still reports while the holder goes (it drops the holder's contracts).
+    if (!m_model) {
+        return;
+    }
     m_priceBar->setSymbol(m_model->selectedSymbol());
     m_fetch->setEnabled(!m_model->isOptionsLoading());
     m_refresh->setEnabled(!m_model->isOptionsLoading());

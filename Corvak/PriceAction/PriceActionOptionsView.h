@@ -10,6 +10,7 @@
 // Reads the section's state holder; starts nothing when shown.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -36,7 +37,8 @@ private:
     void refresh();
     void showRecommendation();
 
-    PriceActionViewModel* m_model;
+    // The section's holder; a store may release it while this view is still up.
+    QPointer<PriceActionViewModel> m_model;
     PriceActionPriceBar* m_priceBar;
     QPushButton* m_fetch;
     QPushButton* m_refresh;

@@ -19,7 +19,7 @@ struct Replay {
 
 } // namespace
 
-PriceActionViewModel::PriceActionViewModel(QObject* parent) : PriceActionViewModel(Services{}, parent) {
+PriceActionViewModel::PriceActionViewModel(QObject* parent) : PriceActionViewModel(Services(), parent) {
 }
 
 PriceActionViewModel::PriceActionViewModel(Services services, QObject* parent)

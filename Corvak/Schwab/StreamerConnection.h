@@ -145,6 +145,15 @@ public:
     std::optional<qint64> lastHeartbeatMillis() const { return m_lastHeartbeatMillis; }
     bool isReconnecting() const { return m_reconnectRunning; }
     bool hasConnectionInfo() const { return m_connectionInfo.has_value(); }
+    // Whether a command of any service is on its way and not yet answered.
+    bool awaitsAnswer() const {
+        for (const auto& [service, channel] : m_channels) {
+            if (channel.inFlight && !channel.inFlight->requestId.isEmpty()) {
+                return true;
+            }
+        }
+        return false;
+    }
     const Clock::TimeSource& clock() const { return *m_clock; }
 
     // Makes sure a connection is up or being made, then waits for the LOGIN answer.

@@ -41,6 +41,11 @@ WindowRoot::WindowRoot(AdminAccessValue* access, QString windowID, std::function
 }
 
 WindowRoot::~WindowRoot() {
+    // The section views go before the holders they show: a view still up when
+    // its holder is released would hear the holder's last signals (a stream
+    // dropping the holder's contracts) and call into a holder half destroyed.
+    delete m_shell;
+    m_shell = nullptr;
     m_featureState->reset();
 }
 

@@ -243,6 +243,10 @@ void StraddleLiveTab::showMessage(const QString& symbol, const QString& title, c
 }
 
 void StraddleLiveTab::refresh() {
+    // The stream outlives the holder and may still report as the holder goes.
+    if (!m_model) {
+        return;
+    }
     const auto* streaming = m_model->streamingService();
     std::vector<QuoteTime> legs;
     for (const auto& leg : {m_model->subscribedCallSymbol(), m_model->subscribedPutSymbol()}) {

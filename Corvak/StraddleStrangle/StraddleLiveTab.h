@@ -12,6 +12,7 @@
 
 #include "PeloxComponents/Theme/Themed.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QGridLayout;
@@ -39,7 +40,8 @@ private:
     void showMessage(const QString& symbol, const QString& title, const QString& text, const QString& action);
     void paintSymbols();
 
-    StraddleViewModel* m_model;
+    // The section's holder; a store may release it while this tab is still up.
+    QPointer<StraddleViewModel> m_model;
     QPushButton* m_refresh;
     QLabel* m_statusSymbol;
     PeloxComponents::ThemedText* m_status;

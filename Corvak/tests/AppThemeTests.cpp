@@ -29,7 +29,7 @@ TEST(AppTheme, TheBundledConfigurationCarriesTheThemesBrandColours) {
     const auto brand = PeloxComponents::BrandConfiguration::fromInfoPlist(
         list, [&printed](const QString& line) { printed << line; });
     EXPECT_TRUE(printed.isEmpty()) << printed.join(QLatin1Char('\n')).toStdString();
-    const auto& colors = CorvakTheme::tokenFile().colors;
+    const auto& colors = Corvak::CorvakTheme::tokenFile().colors;
     const auto light = [](const PeloxComponents::FlexibleColor& color) {
         return color.customColor() ? QColor(color.customColor()->light) : QColor();
     };

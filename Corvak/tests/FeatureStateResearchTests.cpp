@@ -1,11 +1,14 @@
 // The feature state store's research and studio slots: a reset closes the
 // research channels, a change of signed-in user drops the window's research
-// store, and the algorithm studio's coordinator lives with the window.
+// store, and the algorithm studio's coordinator lives with the window; a
+// window takes its views down before the holders they show.
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
 #include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/AutoResearch/AutoResearchStore.h"
 #include "Corvak/Persistence/CorvakSchema.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "Corvak/Shell/MainShellView.h"
 #include "Corvak/Shell/WindowRoot.h"
 #include "platform/ObjectStore/Container.h"
 #include "Corvak/AutoResearch/tests/ScriptedAutoResearchSource.h"
@@ -13,6 +16,7 @@
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QWidget>
@@ -67,6 +71,24 @@ TEST(FeatureStateStore, AChangeOfSignedInUserDropsTheWindowsResearchStore) {
     user.reset();
     access->refresh();
     EXPECT_EQ(writes.count(), 0);
+}
+
+// A view still up when its holder goes would hear the holder's last signals
+// (a stream dropping the holder's contracts) and call into it half destroyed,
+// so a window takes its section views down before it releases the holders.
+TEST(FeatureStateStore, AWindowTakesItsViewsDownBeforeTheHoldersTheyShow) {
+    Testing::TemporarySettings settings;
+    QWidget window;
+    auto* root = new WindowRoot(nullptr, QStringLiteral("feature-state-teardown-test"), {}, &window);
+    const QPointer<QWidget> shell = &root->shell();
+    auto holder = std::make_shared<PriceActionViewModel>();
+    root->featureState().setPriceAction(holder);
+    std::optional<bool> viewsWereUp;
+    QObject::connect(holder.get(), &QObject::destroyed, [&] { viewsWereUp = !shell.isNull(); });
+    holder.reset();
+    delete root;
+    ASSERT_TRUE(viewsWereUp.has_value()) << "the window kept the holder";
+    EXPECT_FALSE(*viewsWereUp);
 }
 
 TEST(FeatureStateStore, TheAlgorithmStudioCoordinatorLivesWithTheWindow) {

@@ -145,7 +145,7 @@ TEST(SignInPackageModel, AStoredKeyIsShownMaskedOnly) {
         SCOPED_TRACE(item.line.toStdString());
         const QString line = storedKeyLine(item.key);
         EXPECT_EQ(line, item.line);
-        if (item.key) EXPECT_FALSE(line.contains(item.key->key));
+        if (item.key) { EXPECT_FALSE(line.contains(item.key->key)); }
     }
 }
 

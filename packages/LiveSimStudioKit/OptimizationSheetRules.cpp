@@ -77,7 +77,7 @@ std::string countText(std::int64_t count) {
     // Grouped with commas, as the picker rows read "8,503,056".
     std::string digits = std::to_string(count < 0 ? 0 : count);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
     }
     return digits;
 }

@@ -38,7 +38,7 @@ std::string price(double value) {
 std::string money(double value) {
     std::string text = Coding::fixedText(std::abs(value), 2);
     for (auto at = static_cast<std::ptrdiff_t>(text.find('.')) - 3; at > 0; at -= 3) {
-        text.insert(static_cast<std::size_t>(at), ",");
+        text.insert(static_cast<std::size_t>(at), 1, ',');
     }
     return (value < 0 ? "-" : "") + text;
 }

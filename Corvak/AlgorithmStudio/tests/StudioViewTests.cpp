@@ -261,8 +261,9 @@ TEST(StudioViewTests, ExplanationComesFromTheModelOrTheBuiltInTextWithItsReason)
             EXPECT_FALSE(label->text().contains(modelError)) << "the error's own message is never shown";
         if (c.model) {
             EXPECT_EQ(c.model->sessions, 1);
-            if (c.model->givesSessions)
+            if (c.model->givesSessions) {
                 EXPECT_EQ(c.model->prompts, QStringList{QString::fromStdString(explanationPrompt(sampleAlgorithm()))});
+            }
         }
         view.setSelectedTab(DetailTab::config);
         EXPECT_TRUE(view.explanation()) << "switching tabs keeps the explanation";

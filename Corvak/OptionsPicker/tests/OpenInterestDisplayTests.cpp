@@ -81,8 +81,9 @@ TEST_F(OpenInterestDisplayTests, TotalsLeanAndTheExpirationEndingToday) {
         EXPECT_EQ(totals->leanText, c.leanText) << c.name;
         EXPECT_EQ(totals->expirationCount, static_cast<std::int64_t>(c.summaries.size())) << c.name;
         ASSERT_EQ(totals->expiringToday.has_value(), c.expiringTodayDetail.has_value()) << c.name;
-        if (c.expiringTodayDetail)
+        if (c.expiringTodayDetail) {
             EXPECT_EQ(totals->expiringToday->detailText, *c.expiringTodayDetail) << c.name;
+        }
     }
     const auto totals = OpenInterestTotals::from(cases[2].summaries);
     EXPECT_EQ(totals->totalText, "2.4K");

@@ -159,8 +159,9 @@ TEST_F(OptionChainDisplayTests, RelativeSpreadNeedsAPositiveBidAndAsk) {
     for (const auto& c : cases) {
         const auto spread = Corvak::relativeSpread(c.bid, c.ask);
         ASSERT_EQ(spread.has_value(), c.spread.has_value());
-        if (spread)
+        if (spread) {
             EXPECT_NEAR(*spread, *c.spread, 1e-12);
+        }
     }
 }
 

@@ -289,6 +289,28 @@ TEST_F(PriceActionOptionsTest, ThePriceBarsLastPriceSaysItsTimeOnceTheStreamStop
     EXPECT_EQ(price->text(), Corvak::formatDollars(501.25));
 }
 
+// A window's store may release the holder while its Options tab is still up:
+// the stream then drops the holder's contracts and says so, and the tab, which
+// hears that, must not read the holder being destroyed.
+TEST_F(PriceActionOptionsTest, AHolderReleasedUnderItsShownTabDropsItsContractsAndTheTabStaysQuiet) {
+    Corvak::PriceActionOptionsView view(model.get(), streaming.get());
+    showSignal("SPY", SignalKit::TradeSide::long_);
+    fetchAndWait(true);
+    ASSERT_TRUE(model->optionsRecommendation().has_value()) << model->optionsDiagnostics().toStdString();
+    ASSERT_EQ(view.pageName(), QStringLiteral("recommendation"));
+    const auto held = streaming->heldOptionSymbols(model.get());
+    ASSERT_FALSE(held.isEmpty());
+    int keyChanges = 0;
+    QObject::connect(streaming.get(), &Corvak::SchwabStreamingService::keysChanged, &view, [&] { ++keyChanges; });
+
+    model.reset();
+    EXPECT_GT(keyChanges, 0);
+    for (const auto& symbol : held) {
+        EXPECT_FALSE(streaming->optionKeys().contains(symbol)) << symbol.toStdString();
+    }
+    EXPECT_EQ(view.pageName(), QStringLiteral("recommendation"));
+}
+
 TEST_F(PriceActionOptionsTest, ANewSymbolOrAnotherUnderlyingsSignalDropsTheHeldChain) {
     showSignal("SPY", SignalKit::TradeSide::long_);
     fetchAndWait(true);

@@ -5,7 +5,6 @@
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -22,10 +21,6 @@ using PeloxComponents::FontRole;
 using namespace Symbols::Literals;
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("CardGridKit", text);
-}
 
 void styleLabel(QLabel* label, const PeloxComponents::ResolvedTheme& theme, FontRole font, ColorRole color) {
     label->setFont(theme.font(font));

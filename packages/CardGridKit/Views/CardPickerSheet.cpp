@@ -7,7 +7,6 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QAbstractItemModel>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,10 +29,6 @@ using PeloxComponents::FontRole;
 using namespace Symbols::Literals;
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("CardGridKit", text);
-}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);

@@ -91,7 +91,7 @@ TEST(TermLibrary, LooksTermsUpByExactKeyAndId) {
     for (const auto& c : cases) {
         const auto term = c.byKey ? TermLibrary::termForKey(c.argument) : TermLibrary::termForId(c.argument);
         ASSERT_EQ(term.has_value(), c.displayName.has_value()) << c.argument << " by key " << c.byKey;
-        if (term) EXPECT_EQ(term->displayName, *c.displayName);
+        if (term) { EXPECT_EQ(term->displayName, *c.displayName); }
     }
 }
 

@@ -114,7 +114,7 @@ TEST(ReportPDFExport, ACancelledExportLeavesNoFileAndKeepsAnEarlierOne) {
     for (const bool fileWasThere : {false, true}) {
         SCOPED_TRACE(fileWasThere ? "over an earlier file" : "into an empty folder");
         Testing::TemporaryFolder folder;
-        if (fileWasThere) ASSERT_TRUE(folder.writeFile(QStringLiteral("report.pdf"), earlier));
+        if (fileWasThere) { ASSERT_TRUE(folder.writeFile(QStringLiteral("report.pdf"), earlier)); }
         ReportPDFExport report(sampleReportSections(), sampleReportConfig(), folder.filePath(QStringLiteral("report.pdf")));
         QSignalSpy ended(&report, &ReportPDFExport::ended);
         QObject::connect(&report, &ReportPDFExport::stateChanged, [&](const ReportExportState& s) {

@@ -67,12 +67,6 @@ void mockupBorderedButton(QPainter& painter, const QRectF& rect, const QString& 
 
 QFont mockupFont(const ResolvedTheme& theme, FontRole role) { return theme.font(role); }
 
-QFont mockupSystemFont(double points, QFont::Weight weight = QFont::Normal) {
-    QFont font = ThemeFont::system(points).toQFont();
-    font.setWeight(weight);
-    return font;
-}
-
 void paintFormComponents(QPainter& painter, const QRectF& frame, const ResolvedTheme& theme, const ComponentMockup&) {
     const QRectF inner = frame.adjusted(mockupPadding, mockupPadding, -mockupPadding, -mockupPadding);
     const QFont label = mockupFont(theme, FontRole::subheadline);

@@ -142,7 +142,7 @@ TEST(RobinhoodArea, RawValuesTitlesAndSections) {
         EXPECT_EQ(robinhoodAreaFromRawValue(rawValue(area)), area);
         const auto section = readSection(area);
         EXPECT_EQ(section.has_value(), area != RobinhoodArea::tools);
-        if (section) EXPECT_EQ(toString(*section), rawValue(area));
+        if (section) { EXPECT_EQ(toString(*section), rawValue(area)); }
     }
     EXPECT_EQ(robinhoodAreaFromRawValue("Quotes"), std::nullopt);
     EXPECT_EQ(title(RobinhoodArea::watchlists), "Watchlists");

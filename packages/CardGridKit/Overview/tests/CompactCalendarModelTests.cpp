@@ -18,7 +18,7 @@ TEST(CompactCalendarModel, TotalsDotsAndCount) {
     EXPECT_EQ(calendarEventCountText(7), "7 events");
     EXPECT_EQ(calendarEventCountText(1), "1 event");
     EXPECT_FALSE(calendarEventCountText(0));
-    for (const auto [count, dots] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{0, 0}, std::pair{-2, 0}, std::pair{3, 3}}) {
+    for (const auto& [count, dots] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{0, 0}, std::pair{-2, 0}, std::pair{3, 3}}) {
         EXPECT_EQ(calendarDotCount(count), dots) << count;
     }
     CompactCalendarData huge{"May", {{"a", "M", 1, false, std::numeric_limits<std::int64_t>::max()},

@@ -16,7 +16,7 @@ TEST(DailyQuoteModel, TextsForTheRecord) {
         std::int64_t count;
         std::optional<std::string> shown;
     };
-    for (const Case c : {Case{0, std::nullopt}, Case{-3, std::nullopt}, Case{1, "1"}}) {
+    for (const Case& c : {Case{0, std::nullopt}, Case{-3, std::nullopt}, Case{1, "1"}}) {
         DailyQuoteData data = sample;
         data.libraryCount = c.count;
         EXPECT_EQ(quoteLibraryCount(data), c.shown) << c.count;

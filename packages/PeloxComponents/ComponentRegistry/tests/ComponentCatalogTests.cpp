@@ -101,10 +101,10 @@ TEST(ComponentCatalog, TheExportCarriesTheCataloguesValues) {
         if (id == "image-picker") {
             EXPECT_EQ(component.value("platforms").toObject().keys(), (QStringList{"iOS", "macOS"}));
         }
-        if (id == "form-components") EXPECT_EQ(component.value("fileName").toString(), "Components/Forms/");
-        if (id == "card") EXPECT_EQ(component.value("fileName").toString(), "Components/Cards/Card/Card.cpp");
-        if (id == "pelox-helpkit") EXPECT_EQ(access.value("minHitSizePts").toDouble(), 20);
-        if (id == "timeout-async-image") EXPECT_FALSE(access.value("supportsDynamicType").toBool());
+        if (id == "form-components") { EXPECT_EQ(component.value("fileName").toString(), "Components/Forms/"); }
+        if (id == "card") { EXPECT_EQ(component.value("fileName").toString(), "Components/Cards/Card/Card.cpp"); }
+        if (id == "pelox-helpkit") { EXPECT_EQ(access.value("minHitSizePts").toDouble(), 20); }
+        if (id == "timeout-async-image") { EXPECT_FALSE(access.value("supportsDynamicType").toBool()); }
     }
     EXPECT_EQ(components[16].toObject().value("category").toString(), "Animations");
     EXPECT_TRUE(text->contains(R"("fileName": "Components\/Forms\/")"));

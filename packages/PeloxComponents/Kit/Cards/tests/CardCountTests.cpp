@@ -70,7 +70,7 @@ TEST(StatsCount, StepsRunFromZeroToExactlyTheTarget) {
 }
 
 TEST(StatsCount, CountsNearThe64BitLimitsEndOnTheParsedNumberAndStayInOrder) {
-    for (const QString value : {QStringLiteral("9223372036854775807"), QStringLiteral("-9223372036854775808"),
+    for (const QString& value : {QStringLiteral("9223372036854775807"), QStringLiteral("-9223372036854775808"),
                                 QStringLiteral("9223372036854775000"), QStringLiteral("-9223372036854775807")}) {
         SCOPED_TRACE(value.toStdString());
         const qint64 target = *statsWholeNumber(value);
