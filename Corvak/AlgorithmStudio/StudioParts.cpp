@@ -6,12 +6,10 @@
 #include "Corvak/Persistence/FileRevealer.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "PeloxPatternKit/EmptyStateView.h"
-#include "platform/Desktop/AddressFallbackDialog.h"
 #include "platform/Desktop/DesktopOpener.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -147,12 +145,7 @@ void openStoredPath(const std::string& path) {
 
 void revealStoredPath(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    FileRevealer().reveal(QUrl::fromLocalFile(file), [file](FileRevealer::Outcome outcome) {
-        if (outcome == FileRevealer::Outcome::failed) {
-            Desktop::AddressFallbackDialog::present(Desktop::folderNotOpened(QFileInfo(file).absolutePath()),
-                                                    QApplication::activeWindow());
-        }
-    });
+    FileRevealer().revealOrOffer(QUrl::fromLocalFile(file), QApplication::activeWindow());
 }
 
 QPushButton* openPathButton(const QString& title, const std::string& path, QWidget* parent) {

@@ -8,7 +8,6 @@
 #include "platform/Concurrency/RunOnWorker.h"
 #include "platform/Concurrency/Sleep.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QUrl>
@@ -157,12 +156,9 @@ void ExperimentLogModel::ideaAdded() {
     startWatching();
 }
 
-void ExperimentLogModel::showInFinder() const {
-    if (m_store.logExists()) {
-        FileRevealer().reveal(QUrl::fromLocalFile(pathText(m_store.logPath())));
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pathText(m_store.repositoryPath())));
-    }
+void ExperimentLogModel::showInFinder(QWidget* parent) const {
+    const QString shown = pathText(m_store.logExists() ? m_store.logPath() : m_store.repositoryPath());
+    FileRevealer().revealOrOffer(QUrl::fromLocalFile(shown), parent);
 }
 
 } // namespace Corvak

@@ -31,6 +31,8 @@
 
 class QFileSystemWatcher;
 
+class QWidget;
+
 namespace Corvak {
 
 class ExperimentLogModel : public QObject {
@@ -103,7 +105,7 @@ public:
     void ideaAdded();
 
     // Reveals the log page in the file manager, or opens the checkout folder without one.
-    void showInFinder() const;
+    void showInFinder(QWidget* parent) const;
 
 signals:
     void phaseChanged();

@@ -86,7 +86,7 @@ ExperimentLogView::ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, 
     connect(reload, &QAction::triggered, this, [this] { m_model->reload(); });
     auto* reveal = makeAction(QStringLiteral("showInFinderAction"), QStringLiteral("Show in File Manager"), "folder"_symbol,
                              QStringLiteral("Show the experiment log in the file manager"));
-    connect(reveal, &QAction::triggered, this, [this] { m_model->showInFinder(); });
+    connect(reveal, &QAction::triggered, this, [this] { m_model->showInFinder(this); });
     column->addWidget(toolbar);
 
     auto* content = new QWidget(this);
@@ -192,7 +192,7 @@ void ExperimentLogView::showPhase() {
             if (opensStudio) {
                 emit openAlgorithmStudioRequested();
             } else {
-                m_model->showInFinder();
+                m_model->showInFinder(this);
             }
         });
     }

@@ -1,6 +1,8 @@
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 
-#include <QDesktopServices>
+#include "platform/Desktop/DesktopOpener.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,7 +14,7 @@
 namespace Corvak {
 
 OpenWebLinksInBrowser::Opener OpenWebLinksInBrowser::systemBrowser() {
-    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return [](const QUrl& url) { Desktop::openOrOffer(url, QApplication::activeWindow()); };
 }
 
 FeatureGuideView::FeatureGuideView(QWidget* parent)

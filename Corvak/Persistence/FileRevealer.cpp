@@ -1,5 +1,6 @@
 #include "Corvak/Persistence/FileRevealer.h"
 
+#include "platform/Desktop/AddressFallbackDialog.h"
 #include "platform/Desktop/DesktopOpener.h"
 
 #include <QDBusConnection>
@@ -7,6 +8,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 namespace Corvak {
 
@@ -17,6 +20,23 @@ FileRevealer::FileRevealer(QString service, FolderOpener openFolder)
     if (!m_openFolder) {
         m_openFolder = [](const QUrl& folder) { return Desktop::open(folder); };
     }
+}
+
+void FileRevealer::revealOrOffer(const QUrl& file, QWidget* parent) const {
+    const QString path = file.toLocalFile();
+    const QFileInfo info(path);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    QPointer<QWidget> over(parent);
+    const auto offer = [over, folder](Outcome outcome) {
+        if (outcome == Outcome::failed) {
+            Desktop::AddressFallbackDialog::present(Desktop::folderNotOpened(folder), over.data());
+        }
+    };
+    if (info.isDir()) {
+        offer(m_openFolder(QUrl::fromLocalFile(folder)) ? Outcome::openedFolder : Outcome::failed);
+        return;
+    }
+    reveal(file, offer);
 }
 
 void FileRevealer::reveal(const QUrl& file, std::function<void(Outcome)> done) const {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace Corvak {
 
 class FileRevealer {
@@ -25,6 +27,11 @@ public:
     explicit FileRevealer(QString service = fileManagerService, FolderOpener openFolder = {});
 
     void reveal(const QUrl& file, std::function<void(Outcome)> done = {}) const;
+    // What a Show in File Manager button calls: reveals the file and, when
+    // neither a file manager nor the desktop took it, offers the folder's
+    // path to copy over `parent`'s window (Desktop::folderNotOpened). A
+    // folder is shown itself, not its parent.
+    void revealOrOffer(const QUrl& file, QWidget* parent) const;
 
 private:
     QString m_service;

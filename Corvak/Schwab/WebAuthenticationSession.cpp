@@ -2,8 +2,8 @@
 
 #include "platform/Concurrency/Sleep.h"
 #include "platform/Concurrency/detail/Waiter.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
 
 namespace Corvak {
 
@@ -49,7 +49,7 @@ BrowserAuthenticationSession::BrowserAuthenticationSession(const Clock::TimeSour
                                                            Clock::Duration timeout, QObject* parent)
     : QObject(parent), m_clock(clock), m_opener(std::move(opener)), m_timeout(timeout) {
     if (!m_opener) {
-        m_opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        m_opener = [](const QUrl& url) { return Desktop::open(url); };
     }
 }
 

@@ -55,7 +55,7 @@ public:
 
     static constexpr std::chrono::minutes defaultTimeout{5};
 
-    // The default opener is the desktop's browser (QDesktopServices).
+    // The default opener is the desktop's browser (Desktop::open).
     explicit BrowserAuthenticationSession(const Clock::TimeSource& clock, Opener opener = {},
                                           Clock::Duration timeout = defaultTimeout, QObject* parent = nullptr);
     ~BrowserAuthenticationSession() override;

@@ -448,7 +448,7 @@ void TradeForensicsWorkspaceView::rebuildExportStatus() {
             if (m_options.reveal) {
                 m_options.reveal(directory);
             } else {
-                FileRevealer().reveal(QUrl::fromLocalFile(directory));
+                FileRevealer().revealOrOffer(QUrl::fromLocalFile(directory), this);
             }
         });
         m_exportColumn->addWidget(reveal, 0, Qt::AlignLeft);

@@ -1,7 +1,7 @@
 #include "Corvak/Updates/UpdatePresenter.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,7 +20,7 @@ void DialogUpdatePresenter::presentUpdate(const UpdateItem& item, const QString&
     box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == download) {
-        QDesktopServices::openUrl(item.downloadURL);
+        Desktop::openOrOffer(item.downloadURL, QApplication::activeWindow());
     }
 }
 

@@ -460,8 +460,8 @@ TEST(FeatureGuideView, LoadsTheBundledGuideAndSendsWebLinksToTheBrowser) {
     EXPECT_EQ(view.loadState(), FeatureGuideView::LoadState::loaded);
     EXPECT_TRUE(view.page()->toPlainText().contains(QStringLiteral("Corvak feature guide")));
     const auto before = view.page()->toHtml();
-    emit view.page()->anchorClicked(QUrl(QStringLiteral("https://www.debian.org/")));
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.debian.org/"))});
+    emit view.page()->anchorClicked(QUrl(QStringLiteral("https://corvak.app/")));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://corvak.app/"))});
     EXPECT_EQ(view.page()->toHtml(), before);
     emit view.page()->anchorClicked(QUrl(QStringLiteral("#trading")));
     EXPECT_EQ(opened.size(), 1); // anchors stay in the page

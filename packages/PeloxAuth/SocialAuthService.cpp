@@ -2,8 +2,8 @@
 
 #include "PeloxAuth/GoogleTokenModel.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
 
 #include <cstdio>
 
@@ -25,7 +25,7 @@ SocialAuthService::SocialAuthService(Backend::BackendClient& client, SupabaseAut
     : QObject(parent), m_client(&client), m_authManager(authManager), m_google(google), m_tokens(tokens),
       m_linking(linking), m_config(config), m_clock(clock),
       m_opener(opener ? std::move(opener)
-                      : OAuth::BrowserOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })),
+                      : OAuth::BrowserOpener([](const QUrl& url) { return Desktop::open(url); })),
       m_hasWindow(hasWindow ? std::move(hasWindow) : WindowCheck(&hasApplicationWindow)) {}
 
 QStringList SocialAuthService::googleAccessScopes() const {

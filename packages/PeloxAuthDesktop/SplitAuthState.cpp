@@ -4,8 +4,8 @@
 #include "PeloxAuth/ProfileService.h"
 #include "PeloxAuth/SocialAuthService.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
 
 namespace PeloxAuthDesktop {
 
@@ -67,7 +67,7 @@ SplitAuthState::SplitAuthState(PeloxAuth::SupabaseAuthManager& auth, PeloxAuth::
                                const PeloxAuth::AppConfig& config, SplitAuthServices services, QObject* parent)
     : QObject(parent), m_auth(auth), m_profile(profile), m_config(config), m_services(std::move(services)) {
     if (!m_services.openUrl) {
-        m_services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        m_services.openUrl = [](const QUrl& url) { Desktop::openOrOffer(url, QApplication::activeWindow()); };
     }
 }
 

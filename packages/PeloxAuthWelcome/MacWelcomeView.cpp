@@ -9,8 +9,8 @@
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -58,7 +58,7 @@ MacWelcomeView::MacWelcomeView(SupabaseAuthManager& authManager, const AppConfig
       m_showsProviderChoice(PeloxAuth::showsProviderChoice(config, offersSocialSignIn)) {
     setObjectName(QStringLiteral("welcomeView"));
     if (!m_actions.openUrl) {
-        m_actions.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        m_actions.openUrl = [this](const QUrl& url) { Desktop::openOrOffer(url, this); };
     }
     const auto& layoutValues = theme().layout();
     m_layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 
 namespace Desktop {
 
@@ -38,6 +39,21 @@ bool openOrOffer(const QUrl& url, const OpenFallback& fallback, QWidget* parent)
     return false;
 }
 
+bool openOrOffer(const QUrl& url, QWidget* parent) {
+    return openOrOffer(url, fallbackFor(url), parent);
+}
+
+OpenFallback fallbackFor(const QUrl& url) {
+    if (url.scheme() == QLatin1String("mailto")) {
+        return mailNotOpened(url.path());
+    }
+    if (url.isLocalFile()) {
+        const QString path = url.toLocalFile();
+        return QFileInfo(path).isDir() ? folderNotOpened(path) : fileNotOpened(path);
+    }
+    return pageNotOpened(url.toString());
+}
+
 OpenFallback fileNotOpened(const QString& path) {
     return {QCoreApplication::translate("Desktop", "File Not Opened"),
             QCoreApplication::translate("Desktop", "No program on this computer opened the file, so it is not shown. "
@@ -49,6 +65,13 @@ OpenFallback pageNotOpened(const QString& address) {
     return {QCoreApplication::translate("Desktop", "Page Not Opened"),
             QCoreApplication::translate("Desktop", "No web browser on this computer opened the page. Open this "
                                                    "address in the browser you use:"),
+            address};
+}
+
+OpenFallback mailNotOpened(const QString& address) {
+    return {QCoreApplication::translate("Desktop", "Mail Not Started"),
+            QCoreApplication::translate("Desktop", "No mail program on this computer started the message. Write "
+                                                   "to this address from the mail program you use:"),
             address};
 }
 

@@ -48,6 +48,10 @@ struct OpenFallback {
 // Opens `url`; when nothing took it, shows `fallback` over `parent`'s window.
 // True when the address was opened.
 bool openOrOffer(const QUrl& url, const OpenFallback& fallback, QWidget* parent);
+// The same with the sentence the address calls for: a local folder's, a
+// local file's, or a page's (any other address).
+bool openOrOffer(const QUrl& url, QWidget* parent);
+OpenFallback fallbackFor(const QUrl& url);
 
 // The sentences for a local file and for a folder that no program opened;
 // the text to copy is the local path.
@@ -55,5 +59,7 @@ OpenFallback fileNotOpened(const QString& path);
 // The sentence for a web page no browser opened; the text is its address.
 OpenFallback pageNotOpened(const QString& address);
 OpenFallback folderNotOpened(const QString& path);
+// The sentence for a mail no mail program took; the text is the address.
+OpenFallback mailNotOpened(const QString& address);
 
 } // namespace Desktop

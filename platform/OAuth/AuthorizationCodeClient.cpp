@@ -4,8 +4,8 @@
 #include "platform/OAuth/IdTokenClaims.h"
 #include "platform/OAuth/LoopbackRedirectListener.h"
 #include "platform/OAuth/Pkce.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
 #include <QScopedPointer>
 #include <QUrlQuery>
 
@@ -22,7 +22,7 @@ QString queryValue(const QUrlQuery& query, const QString& key) {
 AuthorizationCodeClient::AuthorizationCodeClient(OAuthClientConfiguration configuration, QNetworkAccessManager& network,
                                                  const Clock::TimeSource& clock, BrowserOpener opener, QObject* parent)
     : QObject(parent), m_configuration(std::move(configuration)), m_network(network), m_clock(clock),
-      m_opener(opener ? std::move(opener) : BrowserOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {}
+      m_opener(opener ? std::move(opener) : BrowserOpener([](const QUrl& url) { return Desktop::open(url); })) {}
 
 QUrl AuthorizationCodeClient::authorizationUrl(const AuthorizationRequest& request, const QUrl& redirectUri,
                                                const QString& state, const QString& codeChallenge,

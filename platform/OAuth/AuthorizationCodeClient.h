@@ -73,7 +73,7 @@ using BrowserOpener = std::function<bool(const QUrl&)>;
 class AuthorizationCodeClient : public QObject {
     Q_OBJECT
 public:
-    // Without an opener the system browser is used (QDesktopServices).
+    // Without an opener the system browser is used (Desktop::open).
     AuthorizationCodeClient(OAuthClientConfiguration configuration, QNetworkAccessManager& network,
                             const Clock::TimeSource& clock, BrowserOpener opener = {}, QObject* parent = nullptr);
 

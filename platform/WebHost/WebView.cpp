@@ -4,11 +4,11 @@
 #include "platform/WebHost/EngineProxy.h"
 #include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/PageBridge.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QChildEvent>
 #include <QCursor>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -446,7 +446,7 @@ private:
             return;
         }
         if (!confirmsBeforeOpening(shown)) {
-            QDesktopServices::openUrl(target);
+            Desktop::openOrOffer(target, QWebEngineView::forPage(this));
             return;
         }
         if (!confirmLink) {
@@ -455,7 +455,7 @@ private:
         QPointer<EnginePage> self(this);
         confirmLink(target, [self, target](bool open) {
             if (self && open) {
-                QDesktopServices::openUrl(target);
+                Desktop::openOrOffer(target, QWebEngineView::forPage(self));
             }
         });
     }

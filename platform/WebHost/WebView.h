@@ -11,7 +11,7 @@
 // files of that folder and no other, and reaches no address outside them;
 // and no page or frame has WebRTC, whose connections no request guard sees
 // (resources/corvak-no-webrtc.js). Links to the web that the user clicks
-// open in the system browser through QDesktopServices; what a script opens on
+// open in the system browser through the desktop opener (which offers to copy an address no browser took); what a script opens on
 // its own is refused; a web link of a page from a served folder opens only
 // once the user has confirmed its whole address (LinkPolicy.h). A screen can
 // change where its pages may go with setNavigationRule.

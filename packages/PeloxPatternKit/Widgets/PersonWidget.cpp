@@ -9,8 +9,9 @@
 #include "PeloxDesignSystem/WidgetGauges.h"
 #include "SharedInterfaces/Environment.h"
 #include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -22,7 +23,7 @@ using PeloxDesignSystem::DesignTheme;
 using PeloxDesignSystem::DesignTypographyRole;
 
 OpenUrlKey::Value OpenUrlKey::defaultValue() {
-    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return [](const QUrl& url) { Desktop::openOrOffer(url, QApplication::activeWindow()); };
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/Desktop/DesktopOpener.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QUrl>
 #include <QDate>
 #include <QDialog>
 #include <QGuiApplication>
@@ -222,8 +223,10 @@ void AboutSettingsPage::rebuild() {
         text->setObjectName(QStringLiteral("aboutDescription"));
         text->setTextFormat(Qt::MarkdownText);
         text->setWordWrap(true);
-        text->setOpenExternalLinks(true);
+        text->setOpenExternalLinks(false);
         text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        connect(text, &QLabel::linkActivated, this,
+                [this](const QString& link) { Desktop::openOrOffer(QUrl(link), this); });
         about->addRow(paddedRow(text));
         form->addRow(about);
     }

@@ -11,10 +11,10 @@
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
@@ -114,7 +114,7 @@ DeveloperSettingsPage::DeveloperSettingsPage(Settings& store, DeveloperPageServi
     : QWidget(parent), m_store(store), m_services(std::move(services)) {
     setObjectName(QStringLiteral("developerSettingsPage"));
     if (!m_services.openURL) {
-        m_services.openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        m_services.openURL = [this](const QUrl& url) { return Desktop::openOrOffer(url, this); };
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,9 @@
 #include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/FieldStyles.h"
 #include "platform/Symbols/Symbols.h"
+#include "platform/Desktop/DesktopOpener.h"
 
+#include <QUrl>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -95,8 +97,12 @@ PageSection::PageSection(std::optional<QString> title, std::optional<QString> sy
         m_footer->setContentsMargins(4, 0, 4, 0);
         if (markdownFooter) {
             m_footer->setTextFormat(Qt::MarkdownText);
-            m_footer->setOpenExternalLinks(true);
+            // A link ("Get a key") goes through the desktop opener, which
+            // offers the address to copy when no browser takes it.
+            m_footer->setOpenExternalLinks(false);
             m_footer->setTextInteractionFlags(Qt::TextBrowserInteraction);
+            connect(m_footer, &QLabel::linkActivated, this,
+                    [this](const QString& link) { Desktop::openOrOffer(QUrl(link), this); });
         } else {
             m_footer->setTextFormat(Qt::PlainText);
         }

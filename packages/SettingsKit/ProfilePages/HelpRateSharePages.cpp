@@ -9,9 +9,9 @@
 #include "SettingsKit/SystemPages/PageParts.h"
 
 #include "platform/AppInfo/PropertyList.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -152,7 +152,7 @@ RateAppPage::RateAppPage(QWidget* parent) : RateAppPage(SettingsConfiguration::s
 
 RateAppPage::RateAppPage(SettingsConfiguration& configuration, const QString& appName, QWidget* parent)
     : QWidget(parent), m_configuration(configuration), m_appName(appName),
-      m_open([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      m_open([this](const QUrl& url) { return Desktop::openOrOffer(url, this); }) {
     setObjectName(QStringLiteral("rateAppPage"));
     connect(&m_configuration, &SettingsConfiguration::changed, this, &RateAppPage::rebuild);
     rebuild();

@@ -3,6 +3,7 @@
 #include "platform/Desktop/DesktopOpener.h"
 #include "platform/PrivateFiles/PrivateFolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ QString SystemServices::temporaryFolderPath() {
 
 SystemServices SystemServices::desktop() {
     SystemServices services;
-    services.open = [](const QUrl& url) { Desktop::open(url); };
+    services.open = [](const QUrl& url) { Desktop::openOrOffer(url, QApplication::activeWindow()); };
     services.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     services.temporaryFolder = temporaryFolderPath();
     // A folder someone else made under the name first is refused here and by

@@ -49,7 +49,7 @@ struct SystemServices {
     // the noted deletion runs.
     std::function<void(const QString& outcome)> quitToDelete;
 
-    // The desktop's: QDesktopServices, the application's cache location, the
+    // The desktop's: the desktop opener (which offers to copy an address nothing opened), the application's cache location, the
     // application's private temporary folder (made here when missing), the
     // application's QSettings and the "seahorse" keyring manager.
     static SystemServices desktop();

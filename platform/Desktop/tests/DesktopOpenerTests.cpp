@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -77,6 +80,69 @@ TEST(DesktopOpenerTest, WhatNothingOpenedIsShownWithTheTextToCopy) {
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("/tmp/report.pdf"));
         delete dialog;
     }
+}
+
+// The sentence follows the address: a folder, a file, a mail, a page.
+TEST(DesktopOpenerTest, EachAddressIsOfferedWithTheSentenceForWhatItIs) {
+    const QString folder = QDir::tempPath();
+    struct Case {
+        const char* name;
+        QUrl url;
+        Desktop::OpenFallback expected;
+    };
+    const Case cases[] = {
+        {"a folder", QUrl::fromLocalFile(folder), Desktop::folderNotOpened(folder)},
+        {"a file", QUrl::fromLocalFile(folder + QStringLiteral("/no-such-report.pdf")),
+         Desktop::fileNotOpened(folder + QStringLiteral("/no-such-report.pdf"))},
+        {"a mail", QUrl(QStringLiteral("mailto:support@example.org?subject=Hello")),
+         Desktop::mailNotOpened(QStringLiteral("support@example.org"))},
+        {"a page", QUrl(QStringLiteral("https://example.org/keys")),
+         Desktop::pageNotOpened(QStringLiteral("https://example.org/keys"))},
+    };
+    Desktop::OpenerOverride refusing([](const QUrl&) { return false; });
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        QWidget host;
+        EXPECT_FALSE(Desktop::openOrOffer(sample.url, &host));
+        auto* dialog = host.findChild<Desktop::AddressFallbackDialog*>(QStringLiteral("addressFallbackDialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), sample.expected.title);
+        EXPECT_EQ(dialog->text(), sample.expected.text);
+    }
+}
+
+// Every hand-off to the desktop goes through the one opener, so a test that
+// makes it refuse reaches every button and link: no source of the app calls
+// the desktop's URL handler itself or lets a label or browser open links on
+// its own.
+TEST(DesktopOpenerTest, NoSourceOfTheAppHandsAnAddressToTheDesktopAroundTheOpener) {
+    const QString root = QStringLiteral(CORVAK_SOURCE_DIR);
+    const QStringList bypasses{QStringLiteral("QDesktopServices::openUrl"), QStringLiteral("setOpenExternalLinks(true)")};
+    QStringList found;
+    int read = 0;
+    for (const auto* folder : {"Corvak", "packages", "platform"}) {
+        QDirIterator files(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = QDir(root).relativeFilePath(path);
+            // The opener itself, and tests, which stand in for the desktop.
+            if (relative.startsWith(QLatin1String("platform/Desktop/")) || relative.contains(QLatin1String("/tests/"))) {
+                continue;
+            }
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+            ++read;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const auto& bypass : bypasses) {
+                if (text.contains(bypass)) {
+                    found << relative + QStringLiteral(": ") + bypass;
+                }
+            }
+        }
+    }
+    EXPECT_GT(read, 0) << "the sources were found under " << root.toStdString();
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

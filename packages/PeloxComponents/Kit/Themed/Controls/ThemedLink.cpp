@@ -4,8 +4,10 @@
 #include "PeloxComponents/Kit/Themed/Controls/ControlSupport.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Desktop/DesktopOpener.h"
 
-#include <QDesktopServices>
+#include <QApplication>
+
 
 namespace PeloxComponents::Kit {
 
@@ -100,7 +102,10 @@ void ThemedLinkViewModel::activate() {
         m_onTap();
     }
     if (linkOpensOnDesktop(url)) {
-        QDesktopServices::openUrl(url);
+        // The link's view holds its model; the address nothing opened is
+        // offered over the link's window.
+        auto* view = qobject_cast<QWidget*>(parent());
+        Desktop::openOrOffer(url, view ? view : QApplication::activeWindow());
     }
 }
 

@@ -4,9 +4,9 @@
 #include "PeloxComponents/Kit/Themed/Controls/ControlSupport.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -140,7 +140,7 @@ ThemedShareLink::ThemedShareLink(ThemedShareItem item, ThemedShareLinkTheme link
         mail->setObjectName(QStringLiteral("share-mail"));
         connect(mail, &QAction::triggered, this, [this] {
             if (const auto url = shareMailUrl(m_item)) {
-                QDesktopServices::openUrl(*url);
+                Desktop::openOrOffer(*url, Desktop::mailNotOpened(url->path()), this);
             }
         });
     }
