@@ -64,15 +64,10 @@ ObjectStore::Container RobinhoodReadArchive::open() {
     // The folder keeps others out of the store and of SQLite's side files alike.
     makeOwnerOnly(m_options.folder, fs::perms::owner_all);
     const auto schema = archiveSchema();
-    ObjectStore::Configuration configuration{storeName, storeFile(), false, true,
-                                             ObjectStore::CloudDatabase::privateDatabase(cloudContainer)};
+    // This computer has no cloud database to sync with: the store is local.
+    const ObjectStore::Configuration configuration{storeName, storeFile(), false, true,
+                                                   ObjectStore::CloudDatabase::none()};
     auto opened = ObjectStore::Container::open(schema, configuration);
-    if (!opened) {
-        print(QStringLiteral("[RobinhoodSavedData] cloud sync unavailable, opening saved Robinhood data without sync: ") +
-              QString::fromStdString(opened.error().description));
-        configuration.cloudDatabase = ObjectStore::CloudDatabase::none();
-        opened = ObjectStore::Container::open(schema, configuration);
-    }
     if (opened) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             makeOwnerOnly(fs::path(storeFile().string() + suffix), fs::perms::owner_read | fs::perms::owner_write);

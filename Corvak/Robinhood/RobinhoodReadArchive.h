@@ -30,7 +30,6 @@ namespace Corvak {
 class RobinhoodReadArchive {
 public:
     static constexpr const char* storeName = "CorvakRobinhoodSync";
-    static constexpr const char* cloudContainer = "iCloud.com.pelox.corvak";
     static constexpr const char* problemText =
         "Saved Robinhood data could not be opened, so account data reloads from Robinhood each time. Nothing was deleted.";
 

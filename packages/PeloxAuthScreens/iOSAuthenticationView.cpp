@@ -17,7 +17,7 @@ iOSAuthenticationView::iOSAuthenticationView(SupabaseAuthManager& auth, ProfileS
 }
 
 QString iOSAuthenticationView::desktopNotice() {
-    return tr("Please use MacAuthenticationView on the desktop");
+    return tr("On the desktop, Corvak signs you in from its sign-in window.");
 }
 
 } // namespace PeloxAuth

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
 
 namespace SharedInterfaces {
@@ -18,13 +17,11 @@ void initialize(ConsoleLines console, ModuleRegistry* registry) {
     QTimer::singleShot(0, QCoreApplication::instance(), [console = std::move(console), given, useShared] {
         ModuleRegistry& target = useShared || !given ? ModuleRegistry::shared() : *given;
         (void)ModuleConfiguration::shared();
-        QStringList platforms;
-        for (const auto platform : Coding::allCases<Platform>()) {
-            platforms.append(rawValue(platform));
-        }
         console(QStringLiteral("✅ ModuleRegistry: Ready"));
         console(QStringLiteral("✅ ModuleConfiguration: Ready"));
-        console(QStringLiteral("📊 Platform support: ") + platforms.join(QStringLiteral(", ")));
+        // The modules' platform list names the platforms they were written
+        // for; this build runs on one, the Linux desktop.
+        console(QStringLiteral("📊 Platform support: Linux desktop"));
         console(QStringLiteral("📂 Categories: %1 available").arg(Coding::allCases<ModuleCategory>().size()));
         console(QStringLiteral("🎯 Registered modules: %1").arg(target.modules().size()));
     });

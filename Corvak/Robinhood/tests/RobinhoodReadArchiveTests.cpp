@@ -58,9 +58,8 @@ TEST_F(RobinhoodReadArchiveTest, KeepsEachOwnersReadsInKeyOrderAcrossReopening) 
         archive->save(finished("get_equity_quotes", {}, RobinhoodValue(1)), owner);
         archive->save(finished("get_portfolio", {}, std::nullopt), owner);
     }
-    EXPECT_EQ(printed.size(), 1);
-    EXPECT_TRUE(printed.value(0).startsWith(
-        QStringLiteral("[RobinhoodSavedData] cloud sync unavailable, opening saved Robinhood data without sync: ")));
+    // A local store: nothing to say about a cloud that is not here.
+    EXPECT_TRUE(printed.isEmpty()) << printed.join(QLatin1Char('\n')).toStdString();
 
     auto archive = openArchive(archiveFolder());
     const auto records = archive->records(owner);
@@ -127,8 +126,8 @@ TEST_F(RobinhoodReadArchiveTest, FallsBackToMemoryWithTheProblemText) {
     auto archive = openArchive(fs::path(temporary.filePath(QStringLiteral("blocker")).toStdString()) / "Robinhood");
     EXPECT_TRUE(archive->isInMemory());
     EXPECT_EQ(archive->problem(), QString::fromUtf8(RobinhoodReadArchive::problemText));
-    EXPECT_EQ(printed.size(), 2);
-    EXPECT_TRUE(printed.value(1).startsWith(QStringLiteral("[RobinhoodSavedData] Saved Robinhood data could not be opened: ")));
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed.value(0).startsWith(QStringLiteral("[RobinhoodSavedData] Saved Robinhood data could not be opened: ")));
     archive->save(finished("get_accounts", {}, RobinhoodValue(7)), owner);
     const auto records = archive->records(owner);
     ASSERT_EQ(records.size(), 1u);

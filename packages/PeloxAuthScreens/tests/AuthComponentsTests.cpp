@@ -301,7 +301,7 @@ TEST_F(CompactFlowTest, TheCompactFlowShowsOnlyItsNoticeAndCallsNothing) {
         EXPECT_EQ(view.profile(), given);
         auto* notice = view.findChild<PeloxComponents::ThemedText*>(QStringLiteral("auth.compactNotice"));
         ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->text(), QStringLiteral("Please use MacAuthenticationView on the desktop"));
+        EXPECT_EQ(notice->text(), QStringLiteral("On the desktop, Corvak signs you in from its sign-in window."));
         EXPECT_TRUE(view.findChildren<QAbstractButton*>().isEmpty()) << "no controls";
         EXPECT_TRUE(view.findChildren<QLineEdit*>().isEmpty());
         EXPECT_EQ(view.authMode(), iOSAuthenticationView::AuthMode::signIn);

@@ -6,7 +6,7 @@ DesignTokenFile DesignTokenFile::universalDefault() {
     DesignTokenFile file;
     file.id = QStringLiteral("universal-default");
     file.name = QStringLiteral("Universal Default");
-    file.description = QStringLiteral("Default theme using Apple system colors");
+    file.description = QStringLiteral("Default theme in the desktop's system colors");
     file.category = QStringLiteral("system");
     file.colors = TokenColors::systemDefault();
     file.typography = TokenTypography::builtInDefault();

@@ -28,7 +28,7 @@ void bootstrap(const ResourceBundle& bundle, const QString& subdirectory, const 
     ThemeLibrary::ThemeEntry baseline;
     baseline.id = baselineTheme->id();
     baseline.name = baselineTheme->name();
-    baseline.description = QStringLiteral("Default theme using Apple system colors");
+    baseline.description = QStringLiteral("Default theme in the desktop's system colors");
     baseline.category = ThemeLibrary::ThemeCategory::system;
     baseline.preview = {colors->brandPrimary(), colors->secondaryText(), colors->primaryBackground(), colors->brandAccent()};
     baseline.factory = [kit = services.kit]() -> ThemePointer { return DesignTokenLoader::loadAppleBaselineTheme(kit); };

@@ -31,7 +31,7 @@ struct CustomSettingsPage;
 
 // The extra words the search finds a built-in page by.
 QStringList searchTags(SettingsPageName page);
-// API Keys, MLX Models and Developer: the pages F12 shows.
+// API Keys, Local Models and Developer: the pages F12 shows.
 bool isDeveloperPage(SettingsPageName page);
 // The colour a page definition or custom page names, for the current colour scheme.
 QColor namedColor(NamedColor color);

@@ -44,17 +44,24 @@ using PeloxComponents::ThemePointer;
 using namespace Symbols::Literals;
 
 QString richThemeDescription(const QString& themeId) {
+    return richThemeDescription(themeId, PeloxComponents::ThemeLibrary::shared());
+}
+
+QString richThemeDescription(const QString& themeId, const PeloxComponents::ThemeLibrary& library) {
     if (themeId == QLatin1String("apple")) {
-        return QObject::tr("Standard Apple design language");
+        return QObject::tr("The desktop's standard design language");
     }
     if (themeId == QLatin1String("tactical")) {
         return QObject::tr("High-contrast design with enhanced borders");
     }
     if (themeId == QLatin1String("ios26-liquid-glass")) {
-        return QObject::tr("Modern iOS 26 glass effects");
+        return QObject::tr("Rounded glass surfaces with soft depth");
     }
     if (themeId == QLatin1String("notion")) {
         return QObject::tr("Clean, minimal Notion-inspired design");
+    }
+    if (const auto entry = library.entry(themeId); entry && !entry->description.isEmpty()) {
+        return entry->description;
     }
     return QObject::tr("Custom theme");
 }

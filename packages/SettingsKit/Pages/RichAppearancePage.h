@@ -48,6 +48,10 @@ namespace PeloxComponents {
 class ThemeManager;
 }
 
+namespace PeloxComponents {
+class ThemeLibrary;
+}
+
 namespace SettingsKit {
 
 class GradientBuilderView;
@@ -55,8 +59,10 @@ class Settings;
 class SettingsText;
 class SettingsSymbol;
 
-// The one-line description under a theme's name: four known ids, else "Custom theme".
+// The one-line description under a theme's name: four known ids, else the
+// description the theme catalogue gives the theme, else "Custom theme".
 QString richThemeDescription(const QString& themeId);
+QString richThemeDescription(const QString& themeId, const PeloxComponents::ThemeLibrary& library);
 // The text scale as a whole percentage, truncated toward zero (1.0 is "100%"),
 // a scale within a millionth of a percent of a whole one taken as that one.
 // A value whose percentage is no finite whole number shows "–".

@@ -8,12 +8,26 @@
 
 namespace SettingsKit {
 
+namespace {
+
+// The page of the language models on this computer keeps its stored name;
+// it is shown by what it holds here.
+const QString localModelsTitle = QStringLiteral("Local Models");
+
+} // namespace
+
 QString title(SettingsPageName name) {
+    if (name == SettingsPageName::mlxModels) {
+        return localModelsTitle;
+    }
     const auto raw = Coding::toString(name);
     return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
 }
 
 std::optional<SettingsPageName> pageNamed(const QString& title) {
+    if (title == localModelsTitle) {
+        return SettingsPageName::mlxModels;
+    }
     const QByteArray text = title.toUtf8();
     return Coding::fromString<SettingsPageName>(std::string_view(text.constData(), static_cast<size_t>(text.size())));
 }

@@ -175,7 +175,7 @@ void EmbeddingModelSettingsPage::chooseModelsFolder() {
     if (!choose) {
         return;
     }
-    if (const auto folder = choose(this, tr("Select the folder containing your MLX models"))) {
+    if (const auto folder = choose(this, tr("Select the folder containing your language models"))) {
         m_store->update([&](SettingsData& d) { d.embeddingModel.localModelsPath = folder->toStdString(); });
     }
 }

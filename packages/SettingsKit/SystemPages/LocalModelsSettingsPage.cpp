@@ -223,7 +223,7 @@ LocalModelsSettingsPage::LocalModelsSettingsPage(Settings& store, QWidget* paren
     for (const bool isAdapter : {false, true}) {
         auto* section = new SettingsSection(isAdapter ? tr("Custom Adapter Paths") : tr("Custom Model Paths"), form);
         section->addRow(paddedRow(noteText(isAdapter ? tr("Add custom directories to search for LoRA adapters")
-                                                     : tr("Add custom directories to search for MLX models"),
+                                                     : tr("Add custom directories to search for language models"),
                                            ColorRole::secondaryText, section),
                                   section));
         auto* rows = new QWidget(section);
@@ -383,7 +383,7 @@ void LocalModelsSettingsPage::selectFolder(bool isAdapter) {
         return;
     }
     const auto folder = choose(this, isAdapter ? tr("Choose a directory to search for LoRA adapters")
-                                               : tr("Choose a directory to search for MLX models"));
+                                               : tr("Choose a directory to search for language models"));
     if (folder) {
         m_state.addCustomPath(*folder, isAdapter);
     }

@@ -284,7 +284,7 @@ TEST(SharedInterfacesStartUp, AnnouncesAtOnceAndReportsReadinessFromTheEventLoop
 
     ASSERT_TRUE(Testing::waitUntil([&] { return lines.size() == 6; }));
     EXPECT_EQ(lines.mid(1), QStringList({"✅ ModuleRegistry: Ready", "✅ ModuleConfiguration: Ready",
-                                         "📊 Platform support: iOS, macOS, iPadOS, watchOS",
+                                         "📊 Platform support: Linux desktop",
                                          "📂 Categories: 8 available", "🎯 Registered modules: 1"}));
 
     QStringList package;

@@ -74,7 +74,7 @@ TEST_F(ContentTest, EachPageFollowsItsConditionAndItsDefinition) {
         {"notifications", [&] { configuration.setEnableNotifications(true); },
          {"General", "Notifications", "Privacy & Security", "Delete Data", "About"}},
         {"developer pages", [&] { configuration.setShowDeveloperSettings(true); },
-         {"General", "Privacy & Security", "Delete Data", "About", "API Keys", "MLX Models", "Developer"}},
+         {"General", "Privacy & Security", "Delete Data", "About", "API Keys", "Local Models", "Developer"}},
         {"developer pages without MLX",
          [&] {
              configuration.setShowDeveloperSettings(true);

@@ -38,16 +38,23 @@ using PeloxComponents::ThemeLibrary;
 
 TEST(RichAppearanceText, ThemeDescriptionsKnowFourIdsAndCallTheRestCustom) {
     const std::pair<const char*, const char*> cases[] = {
-        {"apple", "Standard Apple design language"},
+        {"apple", "The desktop's standard design language"},
         {"tactical", "High-contrast design with enhanced borders"},
-        {"ios26-liquid-glass", "Modern iOS 26 glass effects"},
+        {"ios26-liquid-glass", "Rounded glass surfaces with soft depth"},
         {"notion", "Clean, minimal Notion-inspired design"},
         {"Apple", "Custom theme"},
-        {"universal-default", "Custom theme"},
+        {"universal-default", "Default theme in the desktop's system colors"},
+        {"harbor", "Custom theme"},
         {"", "Custom theme"},
     };
+    // A catalogue's theme is described as the catalogue describes it; one
+    // without a description is a custom theme.
+    ThemeLibrary library;
+    library.registerEntry({QStringLiteral("universal-default"), QStringLiteral("Universal Default"),
+                           QStringLiteral("Default theme in the desktop's system colors"), {}, {}, {}});
+    library.registerEntry({QStringLiteral("harbor"), QStringLiteral("Harbor"), QString(), {}, {}, {}});
     for (const auto& [id, description] : cases) {
-        EXPECT_EQ(RichAppearancePage::themeDescription(QString::fromLatin1(id)), QString::fromLatin1(description)) << id;
+        EXPECT_EQ(richThemeDescription(QString::fromLatin1(id), library), QString::fromLatin1(description)) << id;
     }
 }
 

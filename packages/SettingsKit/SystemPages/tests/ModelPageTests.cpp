@@ -88,7 +88,7 @@ TEST(EmbeddingPageWidgetTest, ChoosingAFolderStoresItAsChosenAndTheSwitchHidesTh
     SystemServices services = SystemServices::shared();
     services.chooseFolder = [&](QWidget*, const QString& message) -> std::optional<QString> {
         ++asked;
-        EXPECT_EQ(message, QStringLiteral("Select the folder containing your MLX models"));
+        EXPECT_EQ(message, QStringLiteral("Select the folder containing your language models"));
         return chosen;
     };
     SystemServicesOverride chooser(services);
