@@ -168,7 +168,8 @@ SchwabNotConfiguredView::SchwabNotConfiguredView(QWidget* parent) : QWidget(pare
     m_description->setObjectName(QStringLiteral("schwabNotConfiguredDescription"));
     m_description->setTextFormat(Qt::PlainText);
     m_description->setWordWrap(true);
-    m_description->setAlignment(Qt::AlignHCenter);
+    // Steps read from the left edge, as a list.
+    m_description->setAlignment(Qt::AlignLeft);
     // A readable line length; the label still narrows with the section.
     m_description->setMaximumWidth(m_description->fontMetrics().averageCharWidth() * 80);
     m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -71,12 +71,17 @@ QString schwabSetupText(const SchwabSetup& setup) {
                                "SUPABASE_URL and SUPABASE_ANON_KEY in %1 or as environment variables.")
                                 .arg(setup.settingsFile));
     }
-    sentences << tr("The client secret belongs in the back end's Schwab functions, never in the app.")
-              << tr("Then start Corvak again.")
-              // The one way to try every section without an account.
-              << tr("To try every section without a Schwab account, start the demonstration instead: "
-                    "scripts/run --demo.");
-    return sentences.join(QLatin1Char(' '));
+    // Steps a user follows, one a line, then the note and the one way to try
+    // every section without an account, its command whole on a line of its own.
+    sentences << tr("Start Corvak again.");
+    QStringList lines;
+    for (qsizetype step = 0; step < sentences.size(); ++step) {
+        lines << QStringLiteral("%1. %2").arg(step + 1).arg(sentences[step]);
+    }
+    lines << QString() << tr("The client secret belongs in the back end's Schwab functions, never in the app.")
+          << tr("To try every section without a Schwab account, start the demonstration instead:")
+          << QStringLiteral("scripts/run --demo");
+    return lines.join(QLatin1Char('\n'));
 }
 
 void setSchwabSetup(QWidget* widget, SchwabSetup setup) {

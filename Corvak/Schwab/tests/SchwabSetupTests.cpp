@@ -61,35 +61,33 @@ TEST(SchwabSetup, TheTextNamesWhatIsMissingAndWhereItGoes) {
         SchwabSetup setup;
         QString text;
     };
-    const QString secret = QStringLiteral(
-        "The client secret belongs in the back end's Schwab functions, never in the app. Then start Corvak again. "
-        "To try every section without a Schwab account, start the demonstration instead: scripts/run --demo.");
+    const QString next = QStringLiteral(
+        "Start Corvak again.\n\nThe client secret belongs in the back end's Schwab functions, never in the app.\n"
+        "To try every section without a Schwab account, start the demonstration instead:\nscripts/run --demo");
+    const QString both = QStringLiteral(
+        "Add SCHWAB_CLIENT_ID (your Schwab app's key) and SCHWAB_CALLBACK_URL (the https callback registered with "
+        "Schwab: your back end's address and /functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or "
+        "set them as environment variables.");
     const Case cases[] = {
         {"missing client id", {true, false, false, settingsFile},
-         QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) to ~/.config/Corvak/Info.json, or set it as an "
-                        "environment variable. ") + secret},
+         QStringLiteral("1. Add SCHWAB_CLIENT_ID (your Schwab app's key) to ~/.config/Corvak/Info.json, or set it as an "
+                        "environment variable.\n2. ") + next},
         {"missing callback", {false, true, false, settingsFile},
-         QStringLiteral("Add SCHWAB_CALLBACK_URL (the https callback registered with Schwab: your back "
+         QStringLiteral("1. Add SCHWAB_CALLBACK_URL (the https callback registered with Schwab: your back "
                         "end's address and /functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or set "
-                        "it as an environment variable. ") + secret},
-        {"both keys missing", {true, true, false, settingsFile},
-         QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) and SCHWAB_CALLBACK_URL "
-                        "(the https callback registered with Schwab: your back end's address and "
-                        "/functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or set them as environment "
-                        "variables. ") + secret},
+                        "it as an environment variable.\n2. ") + next},
+        {"both keys missing", {true, true, false, settingsFile}, QStringLiteral("1. ") + both + QStringLiteral("\n2. ") + next},
         {"back end off", {false, false, true, settingsFile},
-         QStringLiteral("The sign-in runs through the back end, which is off: set EnableSupabase to YES, SUPABASE_URL "
-                        "and SUPABASE_ANON_KEY in ~/.config/Corvak/Info.json or as environment variables. ") + secret},
+         QStringLiteral("1. The sign-in runs through the back end, which is off: set EnableSupabase to YES, SUPABASE_URL "
+                        "and SUPABASE_ANON_KEY in ~/.config/Corvak/Info.json or as environment variables.\n2. ") + next},
         {"keys missing and back end off", {true, true, true, settingsFile},
-         QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) and SCHWAB_CALLBACK_URL "
-                        "(the https callback registered with Schwab: your back end's address and "
-                        "/functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or set them as environment "
-                        "variables. The sign-in also needs the back end: set EnableSupabase to YES, SUPABASE_URL and "
-                        "SUPABASE_ANON_KEY the same way. ") + secret},
+         QStringLiteral("1. ") + both +
+             QStringLiteral("\n2. The sign-in also needs the back end: set EnableSupabase to YES, SUPABASE_URL and "
+                            "SUPABASE_ANON_KEY the same way.\n3. ") + next},
         {"client id missing and back end off", {true, false, true, QStringLiteral("/etc/corvak/Info.json")},
-         QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) to /etc/corvak/Info.json, or set it as an "
-                        "environment variable. The sign-in also needs the back end: set EnableSupabase to YES, "
-                        "SUPABASE_URL and SUPABASE_ANON_KEY the same way. ") + secret},
+         QStringLiteral("1. Add SCHWAB_CLIENT_ID (your Schwab app's key) to /etc/corvak/Info.json, or set it as an "
+                        "environment variable.\n2. The sign-in also needs the back end: set EnableSupabase to YES, "
+                        "SUPABASE_URL and SUPABASE_ANON_KEY the same way.\n3. ") + next},
         {"nothing missing", {false, false, false, settingsFile}, QStringLiteral("Waiting for your Corvak sign-in.")},
     };
     for (const auto& c : cases) {
