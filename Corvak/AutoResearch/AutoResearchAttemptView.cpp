@@ -104,8 +104,9 @@ QWidget* guardContent(const std::optional<std::map<std::string, AutoResearchKit:
     grid->setVerticalSpacing(6);
     int line = 0;
     for (const auto& [name, result] : orderedGuards(*guards)) {
-        auto* key = new AutoResearchText(QString::fromStdString(name), FontRole::callout, ColorRole::primaryText, table);
-        key->setMonospaced(true);
+        // In words; the loop's own key stays at hand as the tooltip.
+        auto* key = new AutoResearchText(checkDisplayName(name), FontRole::callout, ColorRole::primaryText, table);
+        key->setToolTip(QString::fromStdString(name));
         key->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(key, line, 0, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::gate(result.pass ? AutoResearchKit::GateState::pass
@@ -127,7 +128,7 @@ QWidget* stressContent(const AutoResearchKit::StressResult& stress) {
     if (!stress.failed.empty()) {
         QStringList failed;
         for (const auto& name : stress.failed) {
-            failed << QString::fromStdString(name);
+            failed << checkDisplayName(name);
         }
         auto* row = new QHBoxLayout;
         row->addWidget(new AutoResearchText(QStringLiteral("Failed"), FontRole::callout, ColorRole::primaryText, box));
@@ -145,8 +146,9 @@ QWidget* stressContent(const AutoResearchKit::StressResult& stress) {
     grid->setVerticalSpacing(6);
     int line = 0;
     for (const auto& [name, variant] : orderedVariants(stress.variants)) {
-        auto* key = new AutoResearchText(QString::fromStdString(name), FontRole::callout, ColorRole::primaryText, table);
-        key->setMonospaced(true);
+        // In words; the loop's own key stays at hand as the tooltip.
+        auto* key = new AutoResearchText(checkDisplayName(name), FontRole::callout, ColorRole::primaryText, table);
+        key->setToolTip(QString::fromStdString(name));
         key->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(key, line, 0, Qt::AlignLeft | Qt::AlignVCenter);
         auto* badges = new QHBoxLayout;
@@ -256,7 +258,7 @@ void AutoResearchAttemptView::rebuild(QVBoxLayout* page) {
                                        ColorRole::primaryText, header);
     title->setObjectName(QStringLiteral("autoResearchAttemptTitle"));
     headerColumn->addWidget(title);
-    headerColumn->addWidget(secondaryText(m_tag, header));
+    headerColumn->addWidget(secondaryText(nightTitle(m_tag), header));
     page->addWidget(header);
 
     if (store.error()) {

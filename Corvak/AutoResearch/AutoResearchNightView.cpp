@@ -79,10 +79,10 @@ QWidget* verdictSection(const AutoResearchNight& night, const std::vector<AutoRe
 AutoResearchNightView::AutoResearchNightView(std::shared_ptr<AutoResearchStore> store, QString tag, QWidget* parent)
     : AutoResearchPage(std::move(store), parent), m_tag(std::move(tag)) {
     setObjectName(QStringLiteral("autoResearchNightView"));
-    setWindowTitle(m_tag);
+    setWindowTitle(nightTitle(m_tag));
 
     auto* bar = new QHBoxLayout;
-    auto* title = new AutoResearchText(m_tag, FontRole::title2, ColorRole::primaryText, this);
+    auto* title = new AutoResearchText(nightTitle(m_tag), FontRole::title2, ColorRole::primaryText, this);
     title->setWordWrap(false);
     bar->addWidget(title);
     bar->addStretch(1);

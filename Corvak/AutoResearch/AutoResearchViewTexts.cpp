@@ -1,7 +1,9 @@
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 
 #include "Corvak/AutoResearch/AutoResearchFormat.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -93,7 +95,7 @@ QString stressSummary(const AutoResearchKit::StressResult& stress) {
                 QStringLiteral(" live, ") + QString::number(inert) + QStringLiteral(" inert");
     }
     if (stress.worst) {
-        text += separator + QStringLiteral("worst ") + QString::fromStdString(*stress.worst);
+        text += separator + QStringLiteral("worst ") + checkDisplayName(*stress.worst);
     }
     return text;
 }
@@ -119,6 +121,40 @@ const std::vector<std::string>& candidateGateKeys() {
     static const std::vector<std::string> keys{"guards", "stress", "raw_quote_check", "cross_evaluator", "sealed_window",
                                                "paper_trading"};
     return keys;
+}
+
+QString checkDisplayName(const std::string& key) {
+    static const QRegularExpression factor(QStringLiteral("^x(\\d+(?:\\.\\d+)?)$"));
+    QStringList words;
+    for (const auto& word : QString::fromStdString(key).trimmed().split(u'_', Qt::SkipEmptyParts)) {
+        const QString lower = word.toLower();
+        if (lower == QLatin1String("min")) {
+            words << QStringLiteral("minimum");
+        } else if (lower == QLatin1String("max")) {
+            words << QStringLiteral("maximum");
+        } else if (lower == QLatin1String("pct")) {
+            words << QStringLiteral("%");
+        } else if (const auto match = factor.match(lower); match.hasMatch()) {
+            words << QStringLiteral("\u00D7") + match.captured(1);
+        } else {
+            words << word;
+        }
+    }
+    QString text = words.join(u' ');
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
+}
+
+QString nightTitle(const QString& tag) {
+    static const QRegularExpression dayStamp(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (dayStamp.match(tag).hasMatch()) {
+        if (const QDate day = QDate::fromString(tag, Qt::ISODate); day.isValid()) {
+            return PeloxDesignSystem::DisplayFormat::date(day);
+        }
+    }
+    return tag;
 }
 
 QString gateDisplayName(const std::string& key) {

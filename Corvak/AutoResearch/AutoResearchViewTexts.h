@@ -77,6 +77,15 @@ std::vector<ResultValue> attemptResultValues(const AutoResearchKit::AutoResearch
 const std::vector<std::string>& candidateGateKeys();
 // "Raw quotes", "Cross-evaluator", else the key in words ("sealed_window" → "Sealed window").
 QString gateDisplayName(const std::string& key);
+// A guard's or a stress variant's name as the loop keys it ("min_trades",
+// "slippage_x2"), in words ("Minimum trades", "Slippage ×2"): underscores
+// become spaces, "min" and "max" are written out, "pct" is "%", a factor
+// "x2" is "×2", and the first letter is a capital.
+QString checkDisplayName(const std::string& key);
+// A night as its title reads: the loop tags a night by its day stamp
+// ("2025-06-12"), shown as the day in the user's form ("Jun 12, 2025"); any
+// other tag stands as it is.
+QString nightTitle(const QString& tag);
 // A cell of a research prose table as the reader sees it: a cell that is
 // exactly one of the card's gate keys ("cross_evaluator") reads as the gate's
 // name ("Cross-evaluator"); any other cell as written.

@@ -7,9 +7,9 @@
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 
 #include "platform/Symbols/Symbols.h"
+#include "platform/Desktop/DesktopOpener.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,10 +85,10 @@ AutoResearchText* researchProse(const QString& text, ColorRole color, QWidget* p
     label->setText(researchProseHtml(text));
     label->setOpenExternalLinks(false);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    QObject::connect(label, &QLabel::linkActivated, label, [](const QString& link) {
+    QObject::connect(label, &QLabel::linkActivated, label, [label](const QString& link) {
         const QUrl url(link, QUrl::StrictMode);
         if (isOpenableResearchLink(url)) {
-            QDesktopServices::openUrl(url);
+            Desktop::openOrOffer(url, label);
         }
     });
     return label;
@@ -269,7 +269,7 @@ AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchN
     layout->setSpacing(4);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    auto* tag = new AutoResearchText(fromStd(night.tag), FontRole::headline, ColorRole::primaryText, row);
+    auto* tag = new AutoResearchText(nightTitle(fromStd(night.tag)), FontRole::headline, ColorRole::primaryText, row);
     tag->setWordWrap(false);
     line->addWidget(tag);
     if (isNightRunning(night, now)) {

@@ -6,6 +6,7 @@
 #include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/AutoResearch/AutoResearchAttemptView.h"
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
+#include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 
@@ -59,7 +60,7 @@ TEST_F(AutoResearchViews, PushedPagesAreLeftThroughThePathNotASecondBackButton) 
     auto* nightStep = root.findChild<QPushButton*>(QStringLiteral("autoResearchPathStep-1"));
     ASSERT_TRUE(list && nightStep);
     EXPECT_EQ(list->text(), QStringLiteral("AutoResearch"));
-    EXPECT_EQ(nightStep->text(), fixture.finishedNight);
+    EXPECT_EQ(nightStep->text(), Corvak::nightTitle(fixture.finishedNight)) << "the night's day, as its title reads";
     nightStep->click();
     EXPECT_EQ(root.currentPage(), night);
     QCoreApplication::processEvents();

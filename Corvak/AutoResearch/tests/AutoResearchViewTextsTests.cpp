@@ -80,7 +80,7 @@ TEST_F(AutoResearchViewTextsTest, StressCountsComeFromTheVariantsAndFailuresSort
     stress.variants = {{"zeta", {true, false, "fine"}},
                        {"alpha", {true, true, "no change"}},
                        {"mid", {false, true, "broke"}}};
-    EXPECT_EQ(stressSummary(stress), QStringLiteral("Passed with notes \u00B7 3 variants: 1 live, 2 inert \u00B7 worst slip_x2"));
+    EXPECT_EQ(stressSummary(stress), QStringLiteral("Passed with notes \u00B7 3 variants: 1 live, 2 inert \u00B7 worst Slip \u00D72"));
     std::vector<std::string> names;
     for (const auto& [name, variant] : orderedVariants(stress.variants)) {
         names.push_back(name);
@@ -280,6 +280,39 @@ TEST_F(AutoResearchViewTextsTest, CandidateGatesReadInTheirFixedOrder) {
         EXPECT_EQ(gateDisplayName(names[i].first), names[i].second);
     }
     EXPECT_EQ(candidateCaption(candidate), QStringLiteral("rsi-fade \u00B7 attempt 12"));
+}
+
+// A night is tagged by its day stamp; its title reads the day as dates read.
+TEST_F(AutoResearchViewTextsTest, ANightsDayStampReadsAsADay) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale previous;
+    QLocale::setDefault(english);
+    const std::vector<std::pair<QString, QString>> titles{
+        {QStringLiteral("2025-06-12"), QStringLiteral("Jun 12, 2025")},
+        {QStringLiteral("2025-13-40"), QStringLiteral("2025-13-40")},
+        {QStringLiteral("rsi-sweep"), QStringLiteral("rsi-sweep")},
+        {QStringLiteral("2025-06-12b"), QStringLiteral("2025-06-12b")},
+    };
+    for (const auto& [tag, title] : titles) {
+        EXPECT_EQ(nightTitle(tag), title) << tag.toStdString();
+    }
+    QLocale::setDefault(previous);
+}
+
+// Guards and stress variants are keyed by the loop; the attempt page names them in words.
+TEST_F(AutoResearchViewTextsTest, GuardAndVariantKeysReadAsWords) {
+    const std::vector<std::pair<std::string, QString>> names{
+        {"min_trades", QStringLiteral("Minimum trades")},
+        {"drawdown", QStringLiteral("Drawdown")},
+        {"max_drawdown_pct", QStringLiteral("Maximum drawdown %")},
+        {"slippage_x2", QStringLiteral("Slippage \u00D72")},
+        {"fees_x1.5", QStringLiteral("Fees \u00D71.5")},
+        {"exit_next_bar", QStringLiteral("Exit next bar")},
+        {"", QString()},
+    };
+    for (const auto& [key, shown] : names) {
+        EXPECT_EQ(checkDisplayName(key), shown) << key;
+    }
 }
 
 // The loop's verdict tables name gates by key; the reader sees the gates' names.
