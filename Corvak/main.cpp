@@ -246,6 +246,13 @@ int main(int argc, char* argv[]) {
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;
     options.demo = demo;
+    if (demoUser) {
+        options.signInDemoUser = [&running, user = *demoUser] {
+            if (running && running->backend()) {
+                running->backend()->session->signIn(user.email, user.password);
+            }
+        };
+    }
     if (demo) {
         // The demonstration's Robinhood keeps its tokens in memory too, and
         // its sign-in follows the fake's authorize page without a browser.

@@ -57,6 +57,10 @@ public:
         // The demonstration mode (`corvak --demo`): the windows say so in
         // their title and a banner.
         bool demo = false;
+        // In the demonstration, signs its user in with the password made for
+        // the run; the sign-in gate offers it ("Sign in as the demo user")
+        // once that user has signed out. Empty elsewhere.
+        std::function<void()> signInDemoUser;
         // Steps of the broker services run after every session change (and
         // once with the local user id without a back end), before the back
         // end's own steps.
@@ -74,6 +78,7 @@ public:
 
     bool isTestHost() const { return m_options.testHost; }
     bool isDemo() const { return m_options.demo; }
+    const std::function<void()>& signInDemoUser() const { return m_options.signInDemoUser; }
     const AppInfo::PropertyList& propertyList() const { return m_options.propertyList; }
 
     AppState& appState();

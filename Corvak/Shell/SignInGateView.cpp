@@ -76,6 +76,14 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
         m_auth = &backend->authManager();
         auto* layout = new QVBoxLayout(m_form);
         layout->setContentsMargins(0, 0, 0, 0);
+        // The demonstration's user has a password made for the run and shown
+        // nowhere: after a sign-out the gate offers the way back in.
+        if (m_app.isDemo() && m_app.signInDemoUser()) {
+            auto* again = new QPushButton(QStringLiteral("Sign in as the demo user"), m_form);
+            again->setObjectName(QStringLiteral("signInAsDemoUser"));
+            connect(again, &QPushButton::clicked, this, [this] { m_app.signInDemoUser()(); });
+            layout->addWidget(again, 0, Qt::AlignHCenter);
+        }
         connect(m_auth, &PeloxAuth::SupabaseAuthManager::isPasswordRecoveryChanged, this, &SignInGateView::showContent);
         m_reachability = &PeloxAuth::ReachabilityMonitor::shared();
         connect(m_reachability, &PeloxAuth::ReachabilityMonitor::isOnlineChanged, this, &SignInGateView::showContent);

@@ -153,6 +153,43 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     EXPECT_EQ(robinhood.state(), RobinhoodConnectionState::checking());
 }
 
+// The demonstration's user has a password made for the run and shown nowhere:
+// after a sign-out the gate offers the way back in, and only in the
+// demonstration.
+TEST_F(AccountGateTest, TheDemonstrationsGateSignsTheDemoUserInAgainAfterASignOut) {
+    for (const bool demo : {false, true}) {
+        SCOPED_TRACE(demo ? "the demonstration" : "an ordinary run");
+        auto given = options();
+        given.demo = demo;
+        CorvakApp* running = nullptr;
+        given.signInDemoUser = [&running] {
+            running->backend()->session->signIn(QStringLiteral("ada@example.com"), QStringLiteral("right"));
+        };
+        CorvakApp app(std::move(given));
+        running = &app;
+        ASSERT_EQ(app.backendMode(), CorvakApp::BackendMode::ready) << app.backendError().toStdString();
+        MainWindow window(app);
+        window.show();
+        auto* gate = window.content().findChild<SignInGateView*>();
+        ASSERT_NE(gate, nullptr);
+        ASSERT_TRUE(Testing::waitUntil([&] { return !app.backend()->session->isLoading(); }));
+        auto* again = gate->findChild<QPushButton*>(QStringLiteral("signInAsDemoUser"));
+        if (!demo) {
+            EXPECT_EQ(again, nullptr);
+            continue;
+        }
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(Testing::waitUntil([&] { return again->isVisible(); }));
+        again->click();
+        ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }));
+        app.backend()->session->signOut();
+        ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() == nullptr && again->isVisible(); }));
+        again->click();
+        ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }))
+            << "signed in again after the sign-out";
+    }
+}
+
 TEST_F(AccountGateTest, ADeactivatedAccountIsToldSoAndSignedOutWithoutEverGettingTheWindow) {
     // What a super administrator's "Deactivate" leaves in the profile row.
     auto row = fake.rows(QStringLiteral("profiles")).first();
