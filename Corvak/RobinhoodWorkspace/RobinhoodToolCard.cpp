@@ -1,5 +1,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodToolCard.h"
 
+#include "Corvak/AccountHistory/AccountNumberMask.h"
+
 #include "Corvak/Robinhood/RobinhoodAuthService.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodResultBody.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodShownText.h"
@@ -171,10 +173,24 @@ void RobinhoodToolCard::rebuildForm() {
             }
             auto* edit = new QLineEdit(m_form);
             edit->setObjectName(QStringLiteral("robinhoodField-") + qt(field.name));
-            edit->setText(m_texts.count(field.name) ? qt(m_texts.at(field.name)) : QString());
+            const QString given = m_texts.count(field.name) ? qt(m_texts.at(field.name)) : QString();
+            // An account number filled in for the user shows masked ("•••5678"),
+            // as account numbers do everywhere; what the user types replaces it.
+            const QString shown = isAccountNumberKey(field.name) && !given.isEmpty() ? displayMaskedAccountNumber(given) : given;
+            edit->setText(shown);
             edit->setPlaceholderText(field.kind == Kind::stringList ? label + QStringLiteral(", separated by commas") : label);
             edit->setAccessibleName(label);
-            connect(edit, &QLineEdit::textEdited, this, [this, name = field.name](const QString& text) { setText(name, text.toStdString()); });
+            connect(edit, &QLineEdit::textEdited, this, [this, name = field.name, shown, given](const QString& text) {
+                QString typed = text;
+                if (shown != given) {
+                    typed.remove(shown);
+                    typed.remove(QChar(0x2022));
+                    if (typed.isEmpty() && !text.isEmpty()) {
+                        return; // the mask itself, partly edited: the number stands
+                    }
+                }
+                setText(name, typed.toStdString());
+            });
             form->addWidget(Parts::labelledRow(label, edit, theme, m_form));
         }
         m_run = new QPushButton(m_form);

@@ -326,7 +326,12 @@ TEST_F(RobinhoodWorkspaceTest, ReadListLoadsItsSectionAndCardsRunTypedReads) {
     ASSERT_TRUE(positions);
     Testing::waitUntil([&] { return positions->texts().count("account_number") > 0; });
     EXPECT_EQ(positions->texts().at("account_number"), "5XY12345");
-    auto* field = find<QLineEdit>(*positions, QStringLiteral("robinhoodField-account_number"));
+    // The form shows the number masked, as every screen does; the read still sends it whole.
+    QLineEdit* field = nullptr;
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        field = find<QLineEdit>(*positions, QStringLiteral("robinhoodField-account_number"));
+        return field && field->text() == QStringLiteral("\u2022\u2022\u20222345");
+    })) << (field ? field->text().toStdString() : "no field");
     ASSERT_TRUE(field);
     field->clear();
     QTest::keyClicks(field, QStringLiteral("  "));
