@@ -98,7 +98,12 @@ QString currencyText(double value) {
 }
 
 QString signedCurrencyText(double value) {
-    const QString text = currencyText(std::isnan(value) ? 0.0 : value);
+    // Nothing gained or lost (an option that expired worthless) reads as no
+    // sign at all: a zero is neither up nor down.
+    if (std::isnan(value) || std::round(value * 100) == 0) {
+        return currencyText(0.0);
+    }
+    const QString text = currencyText(value);
     return text.startsWith(currencyLocale().negativeSign()) ? text : currencyLocale().positiveSign() + text;
 }
 

@@ -6,7 +6,7 @@
 //                         "AWAITING_UR_OUT" -> "Awaiting UR Out", "" and "—" -> "—"
 //   quantityText          0 to 2 fraction digits with grouping: 1234.5 -> "1,234.5", -3 -> "-3"
 //   currencyText          two fraction digits: "$1,234.56", "-$12.50"
-//   signedCurrencyText    the sign always, zero included: "+$0.00", "-$12.50"
+//   signedCurrencyText    the sign of a gain or a loss: "+$250.00", "-$12.50", "$0.00"
 //   wholeDollarsText      no fraction digits: 1234.56 -> "$1,235"
 //   signedPercentText     percentage points, one digit, sign always: 1.234 -> "+1.2%", 0 -> "+0.0%";
 //                         a change too small for one digit takes two: -0.04 -> "-0.04%"

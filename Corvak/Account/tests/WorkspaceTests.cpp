@@ -140,7 +140,7 @@ TEST_F(WorkspaceTest, BoardTextsSayWhatTheHistoryHolds) {
 
     const std::vector<AccountBalancePoint> flat{{at("2025-01-05T05:00:00Z"), 100, 0, 0}, {at("2025-01-06T05:00:00Z"), 100, 0, 0}};
     const auto same = historyBoardTexts(flat, 1);
-    EXPECT_EQ(same.change, "+$0.00 since Jan 5");
+    EXPECT_EQ(same.change, "$0.00 since Jan 5");
     EXPECT_EQ(same.direction, AccountTrendDirection::flat);
     EXPECT_EQ(same.closedPositions.unit, "closed position");
     const auto down = historyBoardTexts({flat[0], {at("2025-01-07T05:00:00Z"), 80, 0, 0}}, 2);
@@ -166,7 +166,7 @@ TEST_F(WorkspaceTest, BoardTextsSayWhatTheHistoryHolds) {
     const auto allTexts = summaryBoardTexts(all);
     EXPECT_EQ(allTexts.accountLabel, "All accounts");
     EXPECT_EQ(allTexts.balances.back().label, "Day-Trade BP");
-    EXPECT_EQ(allTexts.today.value, "+$0.00");
+    EXPECT_EQ(allTexts.today.value, "$0.00");
     EXPECT_EQ(allTexts.today.detail, "Across 2 positions");
     EXPECT_EQ(allTexts.roundTrips.detail, "Flagged as a day trader");
     EXPECT_TRUE(allTexts.accessibilityLabel.startsWith("Portfolio value $0.00, All accounts. Cash $0"));
