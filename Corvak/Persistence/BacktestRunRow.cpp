@@ -12,13 +12,13 @@
 
 namespace Corvak {
 
-QString toneColour(double value) {
+std::optional<PeloxComponents::ThemeTextStyle> toneStyle(double value) {
     switch (toneOf(value)) {
-    case MarketTone::bullish: return QStringLiteral("#1E8E3E");
-    case MarketTone::bearish: return QStringLiteral("#D93025");
-    case MarketTone::neutral: return {};
+    case MarketTone::bullish: return PeloxComponents::ThemeTextStyle::success;
+    case MarketTone::bearish: return PeloxComponents::ThemeTextStyle::error;
+    case MarketTone::neutral: return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -26,8 +26,8 @@ namespace {
 QLabel* tonedLabel(const QString& text, double value, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    if (const QString colour = toneColour(value); !colour.isEmpty()) {
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    if (const auto style = toneStyle(value)) {
+        PeloxComponents::themedText(label, *style);
     }
     return label;
 }

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "Corvak/Persistence/BacktestRun.h"
+#include "PeloxComponents/Theme/ThemeStyles.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QToolButton;
 
@@ -34,7 +37,8 @@ public:
     explicit BacktestRunDetails(const BacktestRun& run, QWidget* parent = nullptr);
 };
 
-// The colour of a market tone as a style-sheet value, empty for neutral.
-QString toneColour(double value);
+// The theme's text style a figure's market tone is written in (the theme's
+// success or error colour, which read on its grounds); none for neutral.
+std::optional<PeloxComponents::ThemeTextStyle> toneStyle(double value);
 
 } // namespace Corvak

@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 
 #include "Corvak/Persistence/BacktestComparison.h"
+#include "Corvak/Persistence/BacktestRunRow.h"
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 
@@ -156,6 +157,10 @@ TEST_F(BacktestComparisonTests, TheSummaryLineJoinsFourFiguresWithMiddleDots) {
     EXPECT_EQ(toneOf(std::nan("")), MarketTone::neutral);
     EXPECT_EQ(toneOf(-0.1), MarketTone::bearish);
     EXPECT_EQ(toneOf(0.1), MarketTone::bullish);
+    // A toned figure is written in the theme's colours, which read on its grounds.
+    EXPECT_EQ(toneStyle(0.1), PeloxComponents::ThemeTextStyle::success);
+    EXPECT_EQ(toneStyle(-0.1), PeloxComponents::ThemeTextStyle::error);
+    EXPECT_EQ(toneStyle(0.0), std::nullopt);
 }
 
 } // namespace
