@@ -24,7 +24,7 @@ void notifyDesktop(const QDBusConnection& bus, const ReminderRequest& request, b
     auto message = QDBusMessage::createMethodCall(QString::fromLatin1(notificationService),
                                                   QStringLiteral("/org/freedesktop/Notifications"),
                                                   QString::fromLatin1(notificationService), QStringLiteral("Notify"));
-    // The specification's "suppress-sound" hint keeps the server from playing one.
+    // The desktop notification protocol's "suppress-sound" hint keeps the server from playing one.
     QVariantMap hints;
     if (!sound) {
         hints.insert(QStringLiteral("suppress-sound"), true);
