@@ -1,5 +1,6 @@
 #include "PeloxAuthChrome/GoogleAccountSettingsRow.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxAuthChrome/GoogleAccountConnection.h"
 #include "PeloxAuthChrome/SystemStyledLabel.h"
 #include "PeloxComponents/Theme/SystemColors.h"
@@ -83,8 +84,10 @@ void GoogleAccountSettingsRow::showErrorAlert() {
 void GoogleAccountSettingsRow::themeDidChange() {
     const auto& resolved = theme();
     SystemStyledLabel::restyleAll(this, resolved);
+    // The theme's error colour, moved as far as it needs to read on the button's face.
     QPalette colours = m_disconnect->palette();
-    colours.setColor(QPalette::ButtonText, SystemColors::red().resolved(resolved.colorScheme()));
+    colours.setColor(QPalette::ButtonText, PeloxComponents::readableOnGrounds(resolved.color(PeloxComponents::ColorRole::error), resolved.color(PeloxComponents::ColorRole::error),
+                                                              colours.color(QPalette::Button), {colours.color(QPalette::Button)}, 4.6));
     m_disconnect->setPalette(colours);
     for (auto* button : {m_connect, m_disconnect}) {
         button->setFont(resolved.font(FontRole::caption));

@@ -1,5 +1,6 @@
 #include "PeloxAuthChrome/GoogleAccountStatusCard.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxAuthChrome/SystemStyledLabel.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -120,8 +121,10 @@ void GoogleAccountStatusCard::themeDidChange() {
     const auto& resolved = theme();
     SystemStyledLabel::restyleAll(this, resolved);
     if (auto* disconnect = findChild<QPushButton*>(QStringLiteral("disconnectButton"))) {
+        // The theme's error colour, moved as far as it needs to read on the button's face.
         QPalette colours = disconnect->palette();
-        colours.setColor(QPalette::ButtonText, SystemColors::red().resolved(resolved.colorScheme()));
+        colours.setColor(QPalette::ButtonText, PeloxComponents::readableOnGrounds(resolved.color(PeloxComponents::ColorRole::error), resolved.color(PeloxComponents::ColorRole::error),
+                                                                  colours.color(QPalette::Button), {colours.color(QPalette::Button)}, 4.6));
         disconnect->setPalette(colours);
         disconnect->setFont(resolved.font(FontRole::caption));
     }

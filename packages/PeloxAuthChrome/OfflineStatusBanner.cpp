@@ -1,5 +1,6 @@
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -108,13 +109,16 @@ void OfflineStatusBanner::paintEvent(QPaintEvent*) {
     QColor fill = resolved.color(ColorRole::warning);
     fill.setAlphaF(0.95F);
     painter.fillPath(path, fill);
+    // White on the warning colour where it reads, a dark ink on a pale one.
+    const QColor ink = PeloxComponents::readableText(
+        Qt::white, PeloxComponents::opaqueOver(fill, resolved.color(ColorRole::primaryBackground)));
 
     const int icon = iconSize(font);
     const qreal left = capsule.left() + horizontalPadding;
     const qreal top = capsule.top() + verticalPadding;
     painter.drawPixmap(QPointF(left, top + (metrics.lineSpacing() - icon) / 2.0),
-                       Symbols::pixmap("wifi.slash"_symbol, icon, Qt::white, devicePixelRatioF()));
-    painter.setPen(Qt::white);
+                       Symbols::pixmap("wifi.slash"_symbol, icon, ink, devicePixelRatioF()));
+    painter.setPen(ink);
     painter.setFont(font);
     for (int i = 0; i < lines.size(); ++i) {
         painter.drawText(QPointF(left + icon + spacing, top + i * metrics.lineSpacing() + metrics.ascent()), lines[i]);

@@ -2,10 +2,12 @@
 
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxComponents/Background/ApplicationImages.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -21,6 +23,32 @@ namespace {
 constexpr int logoSize = 80;
 constexpr int subtitleWidth = 260;
 constexpr double veilOpacity = 0.15;
+
+// The veil over a backdrop: at least veilOpacity, and as dark as it takes for
+// the white title and subtitle to read at 4.5 : 1 on the backdrop's lightest
+// part (a pale brand in the dark theme, a bright photograph).
+double veilOver(const QImage& backdrop) {
+    QColor lightest(Qt::black);
+    const int step = std::max(1, std::min(backdrop.width(), backdrop.height()) / 24);
+    for (int y = 0; y < backdrop.height(); y += step) {
+        for (int x = 0; x < backdrop.width(); x += step) {
+            const QColor pixel = backdrop.pixelColor(x, y);
+            if (PeloxComponents::contrastRatio(pixel, Qt::black) > PeloxComponents::contrastRatio(lightest, Qt::black)) {
+                lightest = pixel;
+            }
+        }
+    }
+    double veil = veilOpacity;
+    const auto veiled = [&lightest](double opacity) {
+        return QColor::fromRgbF(static_cast<float>(lightest.redF() * (1 - opacity)),
+                                static_cast<float>(lightest.greenF() * (1 - opacity)),
+                                static_cast<float>(lightest.blueF() * (1 - opacity)));
+    };
+    while (veil < 0.85 && PeloxComponents::contrastRatio(Qt::white, veiled(veil)) < 4.5) {
+        veil += 0.05;
+    }
+    return veil;
+}
 // The mesh is drawn at this fraction of the panel and scaled up.
 constexpr int meshScale = 4;
 
@@ -97,15 +125,16 @@ void DefaultSplitAuthLeftPanel::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     const QImage picture = PeloxComponents::ApplicationImages::image(m_backgroundImageName);
+    const QImage backdrop = picture.isNull() ? meshImage() : picture;
     if (!picture.isNull()) {
         // Fill the panel, keeping the aspect, centred and cropped.
         const QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
         painter.drawImage(QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
                           picture);
     } else {
-        painter.drawImage(rect(), meshImage());
+        painter.drawImage(rect(), backdrop);
     }
-    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, veilOpacity));
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, veilOver(backdrop)));
 
     // The content column, centred as a whole.
     const double spacing = resolved.layout().spacingSmall();
@@ -133,7 +162,7 @@ void DefaultSplitAuthLeftPanel::paintEvent(QPaintEvent*) {
     painter.setFont(titleFont);
     painter.drawText(QRectF(0, top, width(), titleHeight), Qt::AlignHCenter | Qt::AlignVCenter, title());
     top += titleHeight + spacing;
-    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8F));
+    painter.setPen(Qt::white);
     painter.setFont(subtitleFont);
     painter.drawText(QRectF((width() - column) / 2.0, top, column, subtitleBounds.height() + 2),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle());

@@ -1,10 +1,46 @@
 #include "PeloxAuthWelcome/AuthBackdrop.h"
 
 #include "PeloxComponents/Background/ApplicationImages.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace PeloxAuth {
+
+namespace {
+
+// The shade over the backdrop: at least the designed one, and as dark as it
+// takes for white to read at 7 : 1 on the backdrop's lightest part, so the
+// forms' light captions (white at a little under full strength) read at
+// 4.5 : 1 over a pale brand or a bright photograph.
+double shadeOver(const QImage& backdrop, double least) {
+    double lightest = 0;
+    QColor brightest(Qt::black);
+    const int step = std::max(1, std::min(backdrop.width(), backdrop.height()) / 24);
+    for (int y = 0; y < backdrop.height(); y += step) {
+        for (int x = 0; x < backdrop.width(); x += step) {
+            const QColor pixel = backdrop.pixelColor(x, y);
+            if (const double reading = PeloxComponents::contrastRatio(pixel, Qt::black); reading > lightest) {
+                lightest = reading;
+                brightest = pixel;
+            }
+        }
+    }
+    const auto shaded = [&brightest](double opacity) {
+        return QColor::fromRgbF(static_cast<float>(brightest.redF() * (1 - opacity)),
+                                static_cast<float>(brightest.greenF() * (1 - opacity)),
+                                static_cast<float>(brightest.blueF() * (1 - opacity)));
+    };
+    double shade = least;
+    while (shade < 0.85 && PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < 7.0) {
+        shade += 0.05;
+    }
+    return shade;
+}
+
+} // namespace
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::ThemeColor;
@@ -40,6 +76,8 @@ void AuthBackdrop::paintEvent(QPaintEvent*) {
         const QRectF target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
                             scaled.height());
         painter.drawImage(target, m_picture);
+        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, shadeOver(m_picture, shadeOpacity)));
+        return;
     } else {
         const auto& current = theme();
         const QSize meshSize = (size() / 4).expandedTo(QSize(8, 8));
@@ -50,10 +88,15 @@ void AuthBackdrop::paintEvent(QPaintEvent*) {
             m_meshTheme = current.serial();
         }
         // The mesh's translucent corners sit on the window's own background.
-        painter.fillRect(rect(), current.color(ColorRole::primaryBackground));
-        painter.drawImage(QRectF(rect()), m_mesh);
+        QImage backdrop(m_mesh.size(), QImage::Format_RGB32);
+        backdrop.fill(current.color(ColorRole::primaryBackground));
+        {
+            QPainter under(&backdrop);
+            under.drawImage(0, 0, m_mesh);
+        }
+        painter.drawImage(QRectF(rect()), backdrop);
+        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, shadeOver(backdrop, shadeOpacity)));
     }
-    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, shadeOpacity));
 }
 
 } // namespace PeloxAuth

@@ -24,6 +24,8 @@ PeloxComponents::MeshGradientSpec authBackdropMesh(const QColor& brandPrimary, c
 class AuthBackdrop : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
 public:
+    // The least shade over the backdrop; a pale one gets as much more as its
+    // light captions need to read.
     static constexpr double shadeOpacity = 0.35;
     static QString pictureName() { return QStringLiteral("AuthBackground"); }
 

@@ -84,6 +84,48 @@ std::optional<ButtonContrast> measureButtonContrast(const QImage& screen, const 
     return reading;
 }
 
+bool isLargeText(double pixelSize, bool bold) {
+    return pixelSize >= 24.0 - 0.01 || (bold && pixelSize >= 18.66);
+}
+
+std::optional<ButtonContrast> measureTextContrast(const QImage& screen, const QRect& area, const QColor& ink) {
+    const QRect inside = area.intersected(screen.rect());
+    if (inside.isEmpty()) {
+        return std::nullopt;
+    }
+    // The ground is read where glyphs seldom reach: the band above the
+    // letters' caps (the top sixth of the line's box) and the strip below
+    // their baseline. A textured or noisy ground counts as one colour: shades
+    // that differ by less than a few steps fall together.
+    const int band = std::max(1, inside.height() / 6);
+    QHash<QRgb, int> counts;
+    QHash<QRgb, QRgb> sample;
+    for (const QRect& strip : {QRect(inside.left(), inside.top(), inside.width(), band),
+                               QRect(inside.left(), inside.bottom() - band + 1, inside.width(), band)}) {
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x) {
+                const QRgb pixel = screen.pixel(x, y) | 0xFF000000u;
+                if (ink.alpha() == 255 && close(pixel, ink.rgb())) {
+                    continue;
+                }
+                const QRgb shade = qRgb(qRed(pixel) & ~7, qGreen(pixel) & ~7, qBlue(pixel) & ~7);
+                ++counts[shade];
+                sample.insert(shade, pixel);
+            }
+        }
+    }
+    if (counts.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    const QColor below = QColor::fromRgb(sample.value(most.key()));
+    const double a = ink.alphaF();
+    const QColor shown = QColor::fromRgbF(static_cast<float>(ink.redF() * a + below.redF() * (1 - a)),
+                                          static_cast<float>(ink.greenF() * a + below.greenF() * (1 - a)),
+                                          static_cast<float>(ink.blueF() * a + below.blueF() * (1 - a)));
+    return ButtonContrast{shown, below, PeloxComponents::contrastRatio(shown, below)};
+}
+
 namespace {
 
 bool coloured(const QColor& colour, double saturation) {

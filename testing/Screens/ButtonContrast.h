@@ -20,6 +20,9 @@
 namespace Screens::ScreenCheck {
 
 inline constexpr double minimumTextContrast = 4.5;
+// Large text (18 points, or 14 points bold: 24 and 18.67 pixels) needs 3 : 1.
+inline constexpr double minimumLargeTextContrast = 3.0;
+bool isLargeText(double pixelSize, bool bold);
 
 struct ButtonContrast {
     QColor text;
@@ -31,6 +34,11 @@ struct ButtonContrast {
 // rectangle in it. None when the button has no fill of its own (its middle
 // shows the colour just outside it) or no text could be told apart.
 std::optional<ButtonContrast> measureButtonContrast(const QImage& screen, const QRect& button);
+
+// A text written in `ink` (translucent ink laid over what lies below) over
+// `area` of `screen`: the background is the colour most of the area shows.
+// None when the area holds no pixel.
+std::optional<ButtonContrast> measureTextContrast(const QImage& screen, const QRect& area, const QColor& ink);
 
 // A primary button: its fill is a colour (the brand's, an accent), not a grey
 // or white face. A destructive one: its text or its fill is red.

@@ -2,13 +2,17 @@
 
 #include "ChartKit/Chart.h"
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QTextItem>
 #include <QTransform>
 #include <QWidget>
+
+#include <cmath>
 
 namespace Screens::PaintedText {
 
@@ -53,7 +57,15 @@ public:
         if (shown->hasClipping()) {
             drawable &= transform.mapRect(shown->clipBoundingRect());
         }
-        runs_.push_back({text, rect, drawable});
+        QColor colour;
+        if (shown->pen().brush().style() == Qt::SolidPattern) {
+            colour = shown->pen().color();
+        }
+        const QFont font = item.font();
+        const qreal scale = std::sqrt(std::abs(transform.determinant()));
+        const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                                   : font.pointSizeF() * shown->device()->logicalDpiY() / 72.0;
+        runs_.push_back({text, rect, drawable, colour, pixels * scale, font.weight() >= QFont::Bold});
     }
 
 private:

@@ -5,6 +5,7 @@
 // the vectors it draws for reports.
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -22,6 +23,12 @@ struct Run {
     // The part of the widget the painter could draw on when the run was
     // painted (the widget's rect when nothing narrower was set).
     QRectF drawable;
+    // The pen the run was written with (invalid when the pen is not one
+    // solid colour, a gradient's text), and its size in device pixels and
+    // weight, which tell large text from small.
+    QColor colour;
+    qreal pixelSize = 0;
+    bool bold = false;
 };
 
 std::vector<Run> runs(QWidget& widget);

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QPixmap>
 #include <QHeaderView>
@@ -556,44 +557,143 @@ std::vector<Finding> check(QWidget* root) {
     return findings;
 }
 
+namespace {
+
+// A surface whose pixels the graphics card or a web engine draws: its texts
+// are not the widget's to read.
+bool drawnElsewhere(const QWidget& widget) {
+    for (const char* surface : {"QOpenGLWidget", "QQuickWidget", "QWebEngineView", "QRhiWidget", "QCustomPlot"}) {
+        if (widget.inherits(surface)) {
+            return true;
+        }
+    }
+    return QString::fromLatin1(widget.metaObject()->className()).startsWith(QLatin1String("QtWebEngineCore::"));
+}
+
+// Widgets that show a document or another design as it stands: a PDF page
+// as the file prints it, the design showcase's specimen pages in the design
+// they present.
+const std::vector<QRegularExpression>& exemptFromContrast() {
+    static const std::vector<QRegularExpression> where{
+        QRegularExpression(QStringLiteral(R"(reportPagesPreview$)")),
+        QRegularExpression(QStringLiteral(R"(/showcase\.page/)")),
+    };
+    return where;
+}
+
+// A widget drawn through a graphics effect (a banner fading in) shows
+// colours the effect composes, which its pen does not tell: it is read
+// without its effect, by the pixels of the screen as drawn, only once the
+// effect is gone.
+bool drawnThroughEffect(const QWidget* widget, const QWidget* root) {
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (at->graphicsEffect() != nullptr && at->graphicsEffect()->isEnabled()) {
+            return true;
+        }
+        if (at == root) {
+            break;
+        }
+    }
+    return false;
+}
+
+QString contrastProblem(const ButtonContrast& reading, double minimum) {
+    return QStringLiteral("text contrast %1 : 1 (%2 on %3), under %4 : 1")
+        .arg(reading.ratio, 0, 'f', 2)
+        .arg(reading.text.name(QColor::HexRgb).toUpper(), reading.fill.name(QColor::HexRgb).toUpper())
+        .arg(minimum, 0, 'f', 1);
+}
+
+} // namespace
+
 std::vector<Finding> checkContrast(QWidget* root) {
     std::vector<Finding> findings;
-    // The screen as drawn, once, when it has a button to read.
-    std::optional<QImage> drawn;
+    // The screen as drawn, once. At twice the size a small title's stems
+    // cover whole pixels in its own colour, which the button measure reads;
+    // at the screen's own size a thin one shows only blends and reads
+    // lighter than it is.
+    QPixmap pixels(root->size() * 2);
+    pixels.setDevicePixelRatio(2);
+    pixels.fill(Qt::transparent);
+    root->render(&pixels);
+    QImage drawn = pixels.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = 2;
+    const auto onScreen = [&](const QWidget* widget, const QRectF& rect) {
+        const QPointF at = QPointF(widget->mapTo(root, QPoint(0, 0))) + rect.topLeft();
+        return QRectF(at * scale, rect.size() * scale).toAlignedRect();
+    };
+    // Filled buttons are read by their face (below); their text is not read again.
+    QList<const QWidget*> readAsButtons;
     for (auto* button : root->findChildren<QAbstractButton*>()) {
         const QString text = withoutMnemonics(button->text());
         if (text.isEmpty() || !button->isVisible() || button->width() <= 0) {
             continue;
         }
-        if (!drawn) {
-            // At twice the size a small title's stems cover whole pixels in
-            // its own colour, which the measure reads; at the screen's own
-            // size a thin one shows only blends and reads lighter than it is.
-            QPixmap pixels(root->size() * 2);
-            pixels.setDevicePixelRatio(2);
-            pixels.fill(Qt::transparent);
-            root->render(&pixels);
-            drawn = pixels.toImage().convertToFormat(QImage::Format_RGB32);
-            drawn->setDevicePixelRatio(2);
-        }
-        const qreal scale = drawn->devicePixelRatio();
-        const QRect area(button->mapTo(root, QPoint(0, 0)), button->size());
-        const auto reading = measureButtonContrast(
-            *drawn, QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize()));
+        const auto reading = measureButtonContrast(drawn, onScreen(button, QRectF(button->rect())));
         // A grey disabled button is exempt, as WCAG exempts inactive
         // controls; a primary one dimmed while its form is incomplete keeps
         // its colour and is still read as the screen's action.
         if (!reading || !(isPrimaryReading(*reading) || isDestructiveReading(*reading))) {
             continue;
         }
+        readAsButtons.append(button);
         const bool measured = button->isEnabled() || isPrimaryReading(*reading);
         if (measured && reading->ratio < minimumTextContrast) {
-            findings.push_back({pathOf(button, root), text,
-                                QStringLiteral("text contrast %1 : 1 (%2 on %3), under %4 : 1")
-                                    .arg(reading->ratio, 0, 'f', 2)
-                                    .arg(reading->text.name(QColor::HexRgb).toUpper(),
-                                         reading->fill.name(QColor::HexRgb).toUpper())
-                                    .arg(minimumTextContrast, 0, 'f', 1)});
+            findings.push_back({pathOf(button, root), text, contrastProblem(*reading, minimumTextContrast)});
+        }
+    }
+    // Every other text as painted: its pen against the colour most of the
+    // ground under it shows. Text of a disabled control is exempt; the part
+    // of a text that another widget covers or its parent clips is not read.
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->width() <= 0 || widget->height() <= 0 ||
+            readAsButtons.contains(widget) || drawnElsewhere(*widget) || drawnThroughEffect(widget, root)) {
+            continue;
+        }
+        const QRegion visible = widget->visibleRegion();
+        if (visible.isEmpty()) {
+            continue;
+        }
+        const QString path = pathOf(widget, root);
+        if (std::any_of(exemptFromContrast().cbegin(), exemptFromContrast().cend(),
+                        [&path](const QRegularExpression& where) { return where.match(path).hasMatch(); })) {
+            continue;
+        }
+        QStringList reported;
+        const std::vector<PaintedText::Run> runs = PaintedText::runs(*widget);
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            const auto& run = runs[index];
+            if (!run.colour.isValid() || run.colour.alpha() == 0 || reported.contains(run.text)) {
+                continue;
+            }
+            // A text painted again over itself (a shadow, then the text) reads
+            // as the last one painted.
+            const bool paintedOver = std::any_of(runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, runs.end(),
+                                                 [&run](const PaintedText::Run& later) {
+                                                     return later.text == run.text &&
+                                                            std::abs(later.rect.left() - run.rect.left()) <= 3 &&
+                                                            std::abs(later.rect.top() - run.rect.top()) <= 3;
+                                                 });
+            if (paintedOver) {
+                continue;
+            }
+            const QRect shown = (run.rect & run.drawable).toAlignedRect();
+            const QRegion seen = visible.intersected(shown);
+            long long seenArea = 0;
+            for (const QRect& part : seen) {
+                seenArea += static_cast<long long>(part.width()) * part.height();
+            }
+            if (shown.isEmpty() || seenArea * 2 < static_cast<long long>(shown.width()) * shown.height()) {
+                continue;
+            }
+            const auto reading = measureTextContrast(drawn, onScreen(widget, QRectF(seen.boundingRect())), run.colour);
+            const double minimum = isLargeText(run.pixelSize, run.bold) ? minimumLargeTextContrast : minimumTextContrast;
+            if (reading && reading->ratio < minimum) {
+                reported.append(run.text);
+                findings.push_back({path, run.text, contrastProblem(*reading, minimum)});
+            }
         }
     }
     return findings;

@@ -26,7 +26,11 @@
 //   red fill) whose text reads under 4.5 : 1 against its fill, measured on
 //   the screen as drawn (ButtonContrast.h), in the light and the dark theme;
 //   a disabled button counts only while its fill is coloured (a primary
-//   button dimmed until its form is complete), a grey one is exempt.
+//   button dimmed until its form is complete), a grey one is exempt;
+// - any other text (a label, a caption, a field's placeholder, a table's
+//   cell, a selected row) whose pen reads under 4.5 : 1 against the ground
+//   most of it is drawn on (3 : 1 for text of 24 pixels, or 18.67 bold), in
+//   both themes; a disabled control's text is exempt.
 //
 // Labels, buttons, themed texts and the cells of item views are read from
 // their properties; a label that elides its own text (a long path cut in
@@ -69,8 +73,8 @@ const std::vector<AllowedPattern>& allowedPatterns();
 
 // Everything wrong with the visible widgets under `root`.
 std::vector<Finding> check(QWidget* root);
-// Only the buttons' text contrast (part of check()): what the dark theme's
-// pass reads, where texts and figures are the light pass's.
+// Only the texts' contrast (part of check()): what the dark theme's pass
+// reads, where texts and figures are the light pass's.
 std::vector<Finding> checkContrast(QWidget* root);
 
 } // namespace Screens::ScreenCheck

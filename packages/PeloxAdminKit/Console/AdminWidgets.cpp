@@ -1,5 +1,6 @@
 #include "PeloxAdminKit/Console/AdminWidgets.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -261,7 +262,11 @@ ServiceStatusRow::ServiceStatusRow(const ServiceFigure& figure, QWidget* parent)
     auto* status = adminLabel(title(figure.status), AdminText::caption, this);
     status->setObjectName(QStringLiteral("serviceStatus"));
     QPalette palette = status->palette();
-    palette.setColor(QPalette::WindowText, adminColor(color(figure.status)));
+    // The status colour, moved as far as it needs to read on the row.
+    const QColor window = palette.color(QPalette::Window);
+    palette.setColor(QPalette::WindowText,
+                     PeloxComponents::readableOnGrounds(adminColor(color(figure.status)), palette.color(QPalette::Text),
+                                                        window, {window}, 4.6));
     status->setPalette(palette);
     row->addWidget(status);
 }

@@ -7,6 +7,7 @@
 #include "PeloxAdminKit/Console/AdminWidgets.h"
 #include "PeloxAdminKit/Users/AdminUserActions.h"
 #include "PeloxAdminKit/Users/UserRoleList.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Enumeration.h"
@@ -59,13 +60,17 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(adminUserTint(m_color, 0.2));
+        const QColor tint = adminUserTint(m_color, 0.2);
+        painter.setBrush(tint);
         painter.drawEllipse(rect());
         QFont font = this->font();
         font.setPixelSize(std::max(10, width() * 2 / 5));
         font.setWeight(width() >= 60 ? QFont::Bold : QFont::DemiBold);
         painter.setFont(font);
-        painter.setPen(adminColor(m_color));
+        // The role's colour, moved as far as it needs to read on its own pale tint.
+        const QColor ground = PeloxComponents::opaqueOver(tint, palette().color(QPalette::Window));
+        painter.setPen(PeloxComponents::readableOnGrounds(adminColor(m_color), palette().color(QPalette::WindowText),
+                                                          ground, {ground}, 4.6));
         painter.drawText(rect(), Qt::AlignCenter, m_initial);
     }
 
@@ -144,7 +149,14 @@ public:
         second->addWidget(adminLabel(user.email, AdminText::caption, this, true));
         second->addWidget(adminLabel(QStringLiteral("•"), AdminText::caption, this, true));
         auto* role = adminLabel(displayName(user.role), AdminText::caption, this);
-        role->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(adminColor(roleColor).name()));
+        // The role's colour, moved as far as it needs to read on the row.
+        const QColor window = palette().color(QPalette::Window);
+        QColor rowTint = adminColor(AdminColor::gray);
+        rowTint.setAlphaF(0.1f);
+        const QColor roleInk =
+            PeloxComponents::readableOnGrounds(adminColor(roleColor), palette().color(QPalette::WindowText), window,
+                                               {window, PeloxComponents::opaqueOver(rowTint, window)}, 4.6);
+        role->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(roleInk.name()));
         second->addWidget(role);
         second->addStretch();
         text->addLayout(second);

@@ -1,5 +1,6 @@
 #include "PeloxAdminKit/Users/UserRoleList.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include <QObject>
 
 #include <algorithm>
@@ -48,13 +49,19 @@ UserRoleChipColors chipColors(const QColor& filterColor, bool selected, const QC
     }
     const QColor white(Qt::white);
     const QColor ink(0x1c, 0x1c, 0x1e);
-    const QColor content = contrastRatio(filterColor, white) >= contrastRatio(filterColor, ink) ? white : ink;
+    QColor content = contrastRatio(filterColor, white) >= contrastRatio(filterColor, ink) ? white : ink;
+    // A fill neither ink reads on at 4.5 : 1 is deepened, as little as it takes, under white.
+    QColor fill = filterColor;
+    if (contrastRatio(fill, content) < 4.6) {
+        content = white;
+        fill = PeloxComponents::readableFillUnder(filterColor, white, 4.6);
+    }
     // Darken the fill until the number reads on the white capsule.
     QColor countText = filterColor;
     for (int step = 0; step < 12 && contrastRatio(countText, white) < 4.5; ++step) {
         countText = countText.darker(125);
     }
-    return {filterColor, content, white, countText};
+    return {fill, content, white, countText};
 }
 
 UserRoleSearchIndex::UserRoleSearchIndex(const std::vector<UserRoleItem>& users) {

@@ -1,5 +1,6 @@
 #include "PeloxAdminKit/Users/UserRolesManagementView.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxAdminKit/Users/UserRoleStore.h"
 
 #include "PeloxComponents/Theme/Themed.h"
@@ -213,9 +214,10 @@ public:
                 badgeLeft -= width;
                 const QRect badge(badgeLeft, badgeTop, width, small.height() + 6);
                 painter->setPen(Qt::NoPen);
-                painter->setBrush(it->color);
+                // The role's colour, deepened as far as its white name needs to read on it.
+                painter->setBrush(PeloxComponents::readableFillUnder(it->color, Qt::white, 4.6));
                 painter->drawRoundedRect(badge, badge.height() / 2.0, badge.height() / 2.0);
-                painter->setPen(contrastRatio(it->color, Qt::white) >= 3.0 ? QColor(Qt::white) : QColor(0x1c, 0x1c, 0x1e));
+                painter->setPen(QColor(Qt::white));
                 painter->drawText(badge, Qt::AlignCenter, it->text);
                 badgeLeft -= 4;
             }

@@ -1,5 +1,7 @@
 #include "PeloxComponents/ComponentRegistry/TableCells.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include "PeloxComponents/PlatformDesign/AppleDesignSystem.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
@@ -15,6 +17,13 @@
 namespace PeloxComponents {
 
 namespace {
+
+// `text` where it reads on `ground`, else the nearest colour on the way to
+// black or white (whichever reads better) that does, a little past 4.5 : 1 so
+// the painted, rounded colour still reads.
+QColor statusBadgeInk(const QColor& text, const QColor& ground) {
+    return PeloxComponents::readableOnGrounds(text, text, ground, {ground}, 4.6);
+}
 
 QString tableCellDash() { return QObject::tr("—"); }
 
@@ -144,8 +153,11 @@ void StatusBadgeCell::paintEvent(QPaintEvent*) {
     const QRectF pill(0, (height() - size.height()) / 2, std::min<double>(width(), size.width()), size.height());
     QPainterPath path;
     path.addRoundedRect(pill, m_look.cornerRadius, m_look.cornerRadius);
-    painter.fillPath(path, m_look.fill.resolved(scheme));
-    const QColor ink = m_look.ink.resolved(scheme);
+    const QColor fill = m_look.fill.resolved(scheme);
+    painter.fillPath(path, fill);
+    // The badge's colour as ink, moved as far as it needs to read on its tinted pill.
+    const QColor ink =
+        statusBadgeInk(m_look.ink.resolved(scheme), opaqueOver(fill, theme().color(ColorRole::primaryBackground)));
     double x = pill.left() + m_look.horizontalPadding;
     if (m_look.symbol) {
         const int side = static_cast<int>(std::ceil(QFontMetricsF(theme().font(FontRole::caption2)).height()));
@@ -194,7 +206,9 @@ void DateCell::paintEvent(QPaintEvent*) {
         const QFont font = theme().font(line.font);
         const QFontMetricsF metrics(font);
         painter.setFont(font);
-        painter.setPen(line.color.resolved(scheme));
+        // The line's colour (red for an overdue date), moved as far as it needs to read on the row.
+        const QColor row = palette().color(QPalette::Window);
+        painter.setPen(statusBadgeInk(line.color.resolved(scheme), opaqueOver(row, theme().color(ColorRole::primaryBackground))));
         painter.drawText(QRectF(0, y, width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(line.text, Qt::ElideRight, width()));
         y += metrics.height();

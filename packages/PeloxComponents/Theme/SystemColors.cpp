@@ -33,10 +33,15 @@ ThemeColor unemphasizedSelectedTextBackground() { return pair(rgb(220, 220, 220)
 ThemeColor alternatingContentBackground() { return pair(rgb(244, 245, 245), rgb(255, 255, 255, 0.05)); }
 
 ThemeColor label() { return pair(rgb(0, 0, 0, 0.85), rgb(255, 255, 255, 0.85)); }
-ThemeColor secondaryLabel() { return pair(rgb(0, 0, 0, 0.5), rgb(255, 255, 255, 0.55)); }
-ThemeColor tertiaryLabel() { return pair(rgb(0, 0, 0, 0.26), rgb(255, 255, 255, 0.25)); }
+// Secondary, tertiary and placeholder text carry facts (a caption, a field's
+// hint): at these strengths they read at 4.5 : 1 over the window, the
+// control and the selected-content backgrounds in both schemes, also at the
+// nine tenths the contrast boost leaves of the secondary label. The
+// quaternary label stays a faint rule, never text.
+ThemeColor secondaryLabel() { return pair(rgb(0, 0, 0, 0.65), rgb(255, 255, 255, 0.65)); }
+ThemeColor tertiaryLabel() { return pair(rgb(0, 0, 0, 0.65), rgb(255, 255, 255, 0.65)); }
 ThemeColor quaternaryLabel() { return pair(rgb(0, 0, 0, 0.1), rgb(255, 255, 255, 0.1)); }
-ThemeColor placeholderText() { return pair(rgb(0, 0, 0, 0.25), rgb(255, 255, 255, 0.25)); }
+ThemeColor placeholderText() { return pair(rgb(0, 0, 0, 0.65), rgb(255, 255, 255, 0.65)); }
 ThemeColor separator() { return pair(rgb(0, 0, 0, 0.1), rgb(255, 255, 255, 0.1)); }
 ThemeColor opaqueSeparator() { return pair(rgb(198, 198, 200), rgb(56, 56, 58)); }
 ThemeColor grid() { return pair(rgb(230, 230, 230), rgb(26, 26, 26)); }

@@ -1,8 +1,10 @@
 #include "PeloxComponents/Theme/ThemePalette.h"
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/SystemColors.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace PeloxComponents {
@@ -91,6 +93,44 @@ QColor readableText(const QColor& text, const QColor& fill, double ratio) {
     return movedUntilReadable(text, fill, ratio);
 }
 
+QColor opaqueOver(const QColor& color, const QColor& background) {
+    return over(color, background);
+}
+
+QColor readableOnGrounds(const QColor& text, const QColor& towards, const QColor& window, const QList<QColor>& grounds,
+                         double ratio) {
+    const auto worst = [&grounds](const QColor& candidate) {
+        double least = 21;
+        for (const QColor& ground : grounds) {
+            least = std::min(least, contrastRatio(candidate, ground));
+        }
+        return least;
+    };
+    const QColor start = over(text, window);
+    const QColor ink = over(towards, window);
+    const QColor extreme = worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    QColor best = start;
+    double bestReading = worst(start);
+    if (bestReading >= ratio) {
+        return start;
+    }
+    // Fifty steps towards the primary text, then fifty on towards black or white.
+    for (const auto& [from, to] : {std::pair{start, ink}, std::pair{ink, extreme}}) {
+        for (int step = 1; step <= 50; ++step) {
+            const QColor candidate = mixed(from, to, step / 50.0);
+            const double reading = worst(candidate);
+            if (reading >= ratio) {
+                return candidate;
+            }
+            if (reading > bestReading) {
+                best = candidate;
+                bestReading = reading;
+            }
+        }
+    }
+    return best;
+}
+
 QColor readableFillUnder(const QColor& fill, const QColor& text, double ratio) {
     return movedUntilReadable(fill, text, ratio);
 }
@@ -124,7 +164,9 @@ QPalette themePalette(const ResolvedTheme& theme) {
         palette.setColor(group, QPalette::Button, buttonFill(theme));
         palette.setColor(group, QPalette::ButtonText, c(ColorRole::primaryText));
         palette.setColor(group, QPalette::BrightText, c(ColorRole::onBrandPrimary));
-        palette.setColor(group, QPalette::Highlight, c(ColorRole::brandPrimary));
+        // A selected row's text reads on its fill.
+        palette.setColor(group, QPalette::Highlight,
+                         readableFillUnder(c(ColorRole::brandPrimary), c(ColorRole::onBrandPrimary)));
         palette.setColor(group, QPalette::HighlightedText, c(ColorRole::onBrandPrimary));
         palette.setColor(group, QPalette::Link, c(ColorRole::link));
         palette.setColor(group, QPalette::LinkVisited, c(ColorRole::link));
@@ -136,8 +178,12 @@ QPalette themePalette(const ResolvedTheme& theme) {
         palette.setColor(group, QPalette::Dark, c(ColorRole::inputBorder));
         palette.setColor(group, QPalette::Shadow, QColor(0, 0, 0, 90));
     }
+    // A disabled control's text: the desktop's disabled text, fainter than any
+    // text that carries facts (those read at 4.5 : 1), so the control reads
+    // as one that does not act.
+    const QColor disabledText = over(SystemColors::disabledControlText().resolved(theme.colorScheme()), window);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, c(ColorRole::tertiaryText));
+        palette.setColor(QPalette::Disabled, role, disabledText);
     }
     return palette;
 }

@@ -3,12 +3,16 @@
 // Roles: Window primaryBackground; WindowText, Text and ButtonText
 // primaryText; Base inputBackground; AlternateBase secondaryBackground;
 // Button the button fill (below); PlaceholderText placeholderText; Highlight
-// brandPrimary; HighlightedText and BrightText onBrandPrimary; Link and
+// brandPrimary (darkened or lightened until onBrandPrimary reads on it at
+// 4.5 : 1, a selected row); HighlightedText and BrightText onBrandPrimary; Link and
 // LinkVisited link; ToolTipBase secondaryBackground; ToolTipText primaryText;
 // Light tertiaryBackground; Midlight secondaryBackground; Mid separator; Dark
-// inputBorder. The disabled group writes its texts in tertiaryText.
+// inputBorder. The disabled group writes its texts in the desktop's disabled
+// control text, fainter than any text that carries facts.
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QPalette>
 
 namespace PeloxComponents {
@@ -43,6 +47,16 @@ double contrastRatio(const QColor& a, const QColor& b);
 // text, for a brand fill under white. Colours that already read stay as they
 // are.
 QColor readableText(const QColor& text, const QColor& fill, double ratio = 4.5);
+
+// `color` laid over `background`, opaque.
+QColor opaqueOver(const QColor& color, const QColor& background);
+// A text colour (laid over `window`) that reads at `ratio` on every one of
+// `grounds`: the text itself when it does, else the nearest colour on the
+// way towards `towards` (the theme's primary text) that does, else on from
+// there towards black or white. Where no colour reads on every ground (a
+// light and a dark one together), the one that reads best on the worst.
+QColor readableOnGrounds(const QColor& text, const QColor& towards, const QColor& window, const QList<QColor>& grounds,
+                         double ratio = 4.5);
 QColor readableFillUnder(const QColor& fill, const QColor& text, double ratio = 4.5);
 
 // A primary button's face and title: its fill laid at `opacity` over the

@@ -3,6 +3,7 @@
 // standard Qt widgets follow through the scope's palette and font.
 #include "TestThemes.h"
 
+#include "PeloxComponents/Theme/BasicTheme.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
@@ -389,6 +390,58 @@ TEST(SoftSelection, TheDefaultThemesTextStaysReadableOnItAndItStandsOutFromTheRo
         EXPECT_GE(contrast(theme.palette().color(QPalette::Text), fill), 4.5) << static_cast<int>(scheme);
         EXPECT_GE(contrast(fill, base), 1.1) << static_cast<int>(scheme);
     }
+}
+
+// Text that carries facts reads at 4.5 : 1 on every ground of the theme, in
+// both schemes, whatever faint colour the theme gave it; a selected row's text
+// reads on its fill; a disabled control's text stays fainter than any of
+// them; and a theme of one colour, which makes no claim to be read, is drawn
+// as given.
+TEST(ReadableTexts, FactCarryingTextsReadOnEveryGroundAndDisabledTextStaysFainter) {
+    ThemeDefinition faint = PeloxComponentsTests::oneColorDefinition(
+        QStringLiteral("faint"), QColor("#ECECEC"), QColor("#323232"));
+    ThemeColorValues& c = faint.colors;
+    c.primaryBackground = ThemeColor::adaptive(QColor("#ECECEC"), QColor("#323232"));
+    c.secondaryBackground = ThemeColor::adaptive(QColor("#FFFFFF"), QColor("#1E1E1E"));
+    c.tertiaryBackground = ThemeColor::adaptive(QColor("#DCDCDC"), QColor("#464646"));
+    c.inputBackground = c.tertiaryBackground;
+    c.buttonSecondary = ThemeColor::adaptive(QColor("#E0E0E0"), QColor("#3A3A3A"));
+    c.primaryText = ThemeColor::adaptive(QColor(0, 0, 0, 217), QColor(255, 255, 255, 217));
+    c.secondaryText = ThemeColor::adaptive(QColor(0, 0, 0, 64), QColor(255, 255, 255, 64));
+    c.tertiaryText = c.secondaryText;
+    c.placeholderText = c.secondaryText;
+    c.success = ThemeColor::adaptive(QColor("#28A745"), QColor("#32D74B"));
+    c.warning = ThemeColor::adaptive(QColor("#E88A00"), QColor("#FFB340"));
+    c.brandPrimary = ThemeColor::adaptive(QColor("#0A84FF"), QColor("#0A84FF"));
+    c.onBrandPrimary = ThemeColor::white();
+    const auto theme = BasicTheme::make(faint);
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::light ? "light" : "dark");
+        const ResolvedTheme resolved(theme, scheme);
+        const QColor window = resolved.color(ColorRole::primaryBackground);
+        QList<QColor> grounds;
+        for (const auto role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                ColorRole::tertiaryBackground, ColorRole::inputBackground}) {
+            grounds << opaqueOver(resolved.color(role), window);
+        }
+        for (const auto role : {ColorRole::secondaryText, ColorRole::tertiaryText, ColorRole::placeholderText,
+                                ColorRole::chartAxisLabel, ColorRole::success, ColorRole::warning,
+                                ColorRole::brandPrimary}) {
+            for (const QColor& ground : grounds) {
+                EXPECT_GE(contrastRatio(opaqueOver(resolved.color(role), window), ground), 4.5)
+                    << colorRoleName(role).toStdString() << " on " << ground.name().toStdString();
+            }
+        }
+        const QPalette palette = resolved.palette();
+        EXPECT_GE(contrastRatio(palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight)), 4.5);
+        const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
+        EXPECT_LT(contrastRatio(disabled, window), contrastRatio(opaqueOver(resolved.color(ColorRole::secondaryText), window), window))
+            << "a disabled control reads fainter than a caption";
+    }
+    const ResolvedTheme swatch(PeloxComponentsTests::oneColorTheme(QStringLiteral("swatch"), QColor(250, 240, 120)),
+                               ColorScheme::light);
+    EXPECT_EQ(swatch.color(ColorRole::brandPrimary), QColor(250, 240, 120));
+    EXPECT_EQ(swatch.color(ColorRole::success), QColor(250, 240, 120));
 }
 
 TEST(CurrentTheme, AReadWithoutAWidgetGivesTheBaselineThemeAndTheSameOneEachTime) {

@@ -6,6 +6,7 @@
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
 #include "PeloxPatternKit/Widgets/WrappingLabel.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/Themed.h"
 
 #include <QBoxLayout>
@@ -21,6 +22,13 @@ using PeloxDesignSystem::DesignTheme;
 using PeloxDesignSystem::DesignTypographyRole;
 
 namespace {
+
+// `text` where it reads on `ground`, else the nearest colour on the way to
+// black or white (whichever reads better) that does, a little past 4.5 : 1 so
+// the painted, rounded colour still reads.
+QColor heatCellInk(const QColor& text, const QColor& ground) {
+    return PeloxComponents::readableOnGrounds(text, text, ground, {ground}, 4.6);
+}
 
 constexpr double cellRadius = 4;
 constexpr double swatchSide = 10;
@@ -142,9 +150,13 @@ HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
                 [=](QPainter& painter, const QRectF& rect, const DesignTheme& theme) {
                     QPainterPath shape;
                     shape.addRoundedRect(rect, cellRadius, cellRadius);
-                    painter.fillPath(shape, level ? heatColor(tint, theme, *level) : theme.fill);
+                    const QColor fill = level ? heatColor(tint, theme, *level) : theme.fill;
+                    painter.fillPath(shape, fill);
                     painter.setFont(theme.font(DesignTypographyRole::body));
-                    painter.setPen(level ? theme.text : theme.tertiaryText);
+                    // A deep level is a strong fill: the figure turns as far towards white or black
+                    // as it needs to read on it.
+                    painter.setPen(heatCellInk(level ? theme.text : theme.tertiaryText,
+                                                                 PeloxComponents::opaqueOver(fill, theme.widgetBackground)));
                     painter.drawText(rect, Qt::AlignCenter, text);
                     if (selected) {
                         const double inset = ringWidth / 2;

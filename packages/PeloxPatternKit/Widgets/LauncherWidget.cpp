@@ -1,5 +1,6 @@
 #include "PeloxPatternKit/Widgets/LauncherWidget.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxPatternKit/Data/WidgetContentRules.h"
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
 
@@ -39,8 +40,11 @@ QSize WidgetLaunchTile::minimumSizeHint() const {
 }
 
 void WidgetLaunchTile::paintEvent(QPaintEvent*) {
-    const PeloxDesignSystem::BrandButtonLook look = currentLook();
+    PeloxDesignSystem::BrandButtonLook look = currentLook();
     const PeloxDesignSystem::DesignTheme theme = PeloxDesignSystem::designTheme(this);
+    // The tinted title moves as far as it needs to read on the tile's fill.
+    const QColor ground = PeloxComponents::opaqueOver(look.fill, theme.widgetBackground);
+    look.text = PeloxComponents::readableOnGrounds(look.text, look.text, ground, {ground}, 4.6);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? drawnOpacity() : look.opacity);

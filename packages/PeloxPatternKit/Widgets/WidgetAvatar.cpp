@@ -1,5 +1,6 @@
 #include "PeloxPatternKit/Widgets/WidgetAvatar.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxPatternKit/Data/WidgetBlockGeometry.h"
 #include "PeloxPatternKit/Data/WidgetStrings.h"
 
@@ -51,7 +52,10 @@ void WidgetAvatar::paintAvatar(QPainter& painter, const QRectF& rect, const QPix
         const bool body = avatarInitialsUseBody(rect.width(), theme.density);
         painter.setFont(theme.font(body ? PeloxDesignSystem::DesignTypographyRole::body
                                         : PeloxDesignSystem::DesignTypographyRole::caption));
-        painter.setPen(PeloxDesignSystem::readableColor(theme.onAccent, theme.accent));
+        // The initials read on both ends of the gradient.
+        painter.setPen(PeloxComponents::readableOnGrounds(
+            theme.onAccent, theme.onAccent, theme.accent,
+            {PeloxComponents::opaqueOver(theme.accentSoft, theme.widgetBackground), theme.accent}, 4.6));
         painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(leadingCharacters(initials.toStdString(), 2)));
     }
     painter.restore();

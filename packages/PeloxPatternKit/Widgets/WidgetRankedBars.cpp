@@ -2,6 +2,8 @@
 
 #include "PeloxPatternKit/Data/WidgetBlockGeometry.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,22 +29,44 @@ void paintBarRow(QPainter& painter, const QRectF& rect, const WidgetBarRow& row,
     track.addRoundedRect(rect, radius, radius);
     painter.fillPath(track, theme.fill);
     const double length = rect.width() * clampFraction(row.fraction);
+    const QColor barFill = row.color.value_or(theme.accentSoft);
+    const QRectF filled(rect.left(), rect.top(), length, rect.height());
     if (length > 0) {
         QPainterPath bar;
         const double r = std::min(radius, length / 2);
-        bar.addRoundedRect(QRectF(rect.left(), rect.top(), length, rect.height()), r, r);
-        painter.fillPath(bar, row.color.value_or(theme.accentSoft));
+        bar.addRoundedRect(filled, r, r);
+        painter.fillPath(bar, barFill);
     }
     const QFont body = theme.font(DesignTypographyRole::body);
     const QFontMetricsF metrics(body);
     painter.setFont(body);
-    painter.setPen(theme.text);
     const QRectF inner = rect.adjusted(8, 0, -8, 0);
     const double valueWidth = std::min(metrics.horizontalAdvance(row.value), inner.width());
-    painter.drawText(inner, Qt::AlignTrailing | Qt::AlignVCenter, row.value);
     const double titleWidth = std::max(inner.width() - valueWidth - 8, 0.0);
-    painter.drawText(QRectF(inner.left(), inner.top(), titleWidth, inner.height()), Qt::AlignLeading | Qt::AlignVCenter,
-                     metrics.elidedText(row.title, Qt::ElideRight, titleWidth));
+    const QString title = metrics.elidedText(row.title, Qt::ElideRight, titleWidth);
+    // The texts run over the bar and the track; each part is written in an ink that reads on what it is on.
+    const auto drawTexts = [&](const QRectF& clip, const QColor& ground) {
+        if (clip.width() <= 0) return;
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+        // A dimmed row (another one is selected) fades its bar and its texts alike: the ink is worked out on
+        // the faded colours and then written as it is, so a faded row still reads.
+        const double faded = painter.opacity();
+        const auto fadedBy = [faded](QColor colour) {
+            colour.setAlphaF(static_cast<float>(colour.alphaF() * faded));
+            return colour;
+        };
+        const QColor shownGround = PeloxComponents::opaqueOver(fadedBy(ground), theme.widgetBackground);
+        painter.setOpacity(1);
+        painter.setPen(PeloxComponents::readableOnGrounds(fadedBy(theme.text), theme.text, shownGround,
+                                                          {shownGround}, 4.6));
+        painter.drawText(inner, Qt::AlignTrailing | Qt::AlignVCenter, row.value);
+        painter.drawText(QRectF(inner.left(), inner.top(), titleWidth, inner.height()),
+                         Qt::AlignLeading | Qt::AlignVCenter, title);
+        painter.restore();
+    };
+    drawTexts(filled, barFill);
+    drawTexts(QRectF(filled.right(), rect.top(), rect.width() - length, rect.height()), theme.fill);
 }
 
 } // namespace

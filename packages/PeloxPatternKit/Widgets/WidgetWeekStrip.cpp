@@ -1,5 +1,6 @@
 #include "PeloxPatternKit/Widgets/WidgetWeekStrip.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
 
@@ -20,13 +21,21 @@ namespace {
 constexpr double weekStripColumnSpacing = 6;
 constexpr double rowSpacing = 4;
 
+// `text` where it reads on `ground`, else the nearest colour on the way to
+// black or white that does, a little past 4.5 : 1 so the painted, rounded
+// colour still reads.
+QColor dayInk(const QColor& text, const QColor& ground) {
+    return PeloxComponents::readableOnGrounds(text, text, ground, {ground}, 4.6);
+}
+
+// The day's number, in an ink that reads on its circle.
 QColor numberColor(State state, const DesignTheme& theme) {
     switch (state) {
-    case State::empty: return theme.secondaryText;
-    case State::done: return PeloxDesignSystem::readableForeground(theme.success);
-    case State::today: return PeloxDesignSystem::readableColor(theme.onAccent, theme.accent);
+    case State::empty: return dayInk(theme.secondaryText, PeloxComponents::opaqueOver(theme.fill, theme.widgetBackground));
+    case State::done: return dayInk(PeloxDesignSystem::readableForeground(theme.success), theme.success);
+    case State::today: return dayInk(theme.onAccent, theme.accent);
     case State::upcoming: return theme.text;
-    case State::overdue: return theme.danger;
+    case State::overdue: return dayInk(theme.danger, theme.widgetBackground);
     }
     return theme.text;
 }

@@ -5,6 +5,7 @@
 #include "ChartKit/Chart.h"
 
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
@@ -289,6 +290,10 @@ TEST(ScreenCheck, TextAWidgetPaintsItselfIsReadForItsFiguresAndItsRoom) {
 
     QStringList found;
     for (const auto& finding : check(&root)) {
+        // Qt's own palette is not this test's: its colours are read elsewhere.
+        if (finding.problem.startsWith(QLatin1String("text contrast"))) {
+            continue;
+        }
         found << finding.widget.section(QLatin1Char('/'), 1, 1) + QStringLiteral(" ") +
                      finding.problem.section(QLatin1Char(':'), 0, 0);
     }
@@ -366,8 +371,9 @@ TEST(ScreenCheck, AFilledButtonsTextUnderFourAndAHalfToOneIsFound) {
         {"a dimmed primary button", QColor("#1C1C1E"), QColor("#6B81A8"), Qt::white, false,
          "text contrast 3.94 : 1 (#FFFFFF on #6B81A8), under 4.5 : 1"},
         {"a grey disabled button", QColor("#1C1C1E"), QColor("#464646"), QColor("#8E8E93"), false, ""},
-        // A text button shows the page: the label rules read it, not this one.
-        {"a button without a fill of its own", QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#AAAAAA"), true, ""},
+        // A text button shows the page: its text is read as any other text.
+        {"a button without a fill of its own", QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#AAAAAA"), true,
+         "text contrast 2.32 : 1 (#AAAAAA on #FFFFFF), under 4.5 : 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,6 +402,154 @@ TEST(ScreenCheck, AFilledButtonsTextUnderFourAndAHalfToOneIsFound) {
             ASSERT_EQ(problems.size(), 1u);
             EXPECT_EQ(problems[0], QString::fromUtf8(c.problem));
         }
+    }
+}
+
+// Every text is read against what it is drawn on: a label's, a field's
+// placeholder, a table's selected row, with 3 : 1 for large text and none
+// for a disabled control's.
+TEST(ScreenCheck, AnyTextUnderFourAndAHalfToOneAgainstItsGroundIsFound) {
+    enum class Kind { label, placeholder, selectedRow };
+    struct Case {
+        const char* name;
+        Kind kind;
+        QColor ground;
+        QColor ink;
+        int pixelSize;
+        bool enabled;
+        const char* problem; // empty: none
+    };
+    const Case cases[] = {
+        {"a grey caption on the window", Kind::label, QColor("#ECECEC"), QColor("#B1B1B1"), 13, true,
+         "text contrast 1.82 : 1 (#B1B1B1 on #ECECEC), under 4.5 : 1"},
+        {"a readable caption", Kind::label, QColor("#ECECEC"), QColor("#595959"), 13, true, ""},
+        {"a translucent caption laid over the window", Kind::label, QColor("#323232"), QColor(255, 255, 255, 64), 13,
+         true, "text contrast 2.21 : 1 (#656565 on #323232), under 4.5 : 1"},
+        {"a large title at 3.5 : 1", Kind::label, QColor("#FFFFFF"), QColor("#8A8A8A"), 26, true, ""},
+        {"a small text at 3.5 : 1", Kind::label, QColor("#FFFFFF"), QColor("#8A8A8A"), 13, true,
+         "text contrast 3.45 : 1 (#8A8A8A on #FFFFFF), under 4.5 : 1"},
+        {"a disabled control's text", Kind::label, QColor("#ECECEC"), QColor("#B1B1B1"), 13, false, ""},
+        {"a dark field's placeholder", Kind::placeholder, QColor("#1E1E1E"), QColor("#5A5A5A"), 13, true,
+         "text contrast 2.42 : 1 (#5A5A5A on #1E1E1E), under 4.5 : 1"},
+        {"white on a bright selected row", Kind::selectedRow, QColor("#0A84FF"), Qt::white, 13, true,
+         "text contrast 3.65 : 1 (#FFFFFF on #0A84FF), under 4.5 : 1"},
+        {"white on a deep selected row", Kind::selectedRow, QColor("#0058D0"), Qt::white, 13, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget root;
+        root.setObjectName(QStringLiteral("root"));
+        root.resize(320, 160);
+        QFont font = root.font();
+        font.setPixelSize(c.pixelSize);
+        root.setFont(font);
+        QPalette palette = root.palette();
+        palette.setColor(QPalette::Window, c.ground);
+        // A table's rows lie on its base; only the selected one on the highlight.
+        palette.setColor(QPalette::Base, c.kind == Kind::selectedRow ? QColor(Qt::white) : c.ground);
+        palette.setColor(QPalette::Text, c.kind == Kind::selectedRow ? QColor(Qt::black) : c.ink);
+        palette.setColor(QPalette::WindowText, c.ink);
+        palette.setColor(QPalette::PlaceholderText, c.ink);
+        palette.setColor(QPalette::Highlight, c.ground);
+        palette.setColor(QPalette::HighlightedText, c.ink);
+        root.setPalette(palette);
+        root.setAutoFillBackground(true);
+        QWidget* subject = nullptr;
+        switch (c.kind) {
+        case Kind::label:
+            subject = new QLabel(QStringLiteral("Size capped by buying power"), &root);
+            break;
+        case Kind::placeholder: {
+            auto* field = new QLineEdit(&root);
+            field->setFrame(false);
+            field->setPlaceholderText(QStringLiteral("Email address"));
+            subject = field;
+            break;
+        }
+        case Kind::selectedRow: {
+            auto* model = new QStandardItemModel(2, 1, &root);
+            model->setItem(0, 0, new QStandardItem(QStringLiteral("Order #71024")));
+            model->setItem(1, 0, new QStandardItem(QStringLiteral("Order #71025")));
+            auto* table = new QTableView(&root);
+            table->setModel(model);
+            table->setFrameShape(QFrame::NoFrame);
+            table->setShowGrid(false);
+            table->horizontalHeader()->hide();
+            table->verticalHeader()->hide();
+            table->horizontalHeader()->setStretchLastSection(true);
+            table->selectRow(0);
+            subject = table;
+            break;
+        }
+        }
+        subject->setObjectName(QStringLiteral("subject"));
+        subject->setGeometry(20, 20, 280, 100);
+        subject->setEnabled(c.enabled);
+        root.show();
+        QStringList problems;
+        for (const auto& finding : check(&root)) {
+            if (finding.problem.startsWith(QStringLiteral("text contrast"))) {
+                problems << finding.problem;
+            }
+        }
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(problems[0], QString::fromUtf8(c.problem));
+        }
+    }
+}
+
+// A text drawn over its own shadow reads as the text on top; a PDF page's
+// preview shows the file as it prints and is not read.
+class ShadowedText final : public QWidget {
+public:
+    ShadowedText(QColor shadow, QColor ink, QWidget* parent) : QWidget(parent), shadow_(shadow), ink_(ink) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor("#202020"));
+        painter.setPen(shadow_);
+        painter.drawText(rect().translated(1, 1), Qt::AlignCenter, QStringLiteral("$48,200"));
+        painter.setPen(ink_);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("$48,200"));
+    }
+
+private:
+    QColor shadow_;
+    QColor ink_;
+};
+
+TEST(ScreenCheck, ATextOverItsShadowReadsAsTheTextOnTopAndADocumentPreviewIsNotRead) {
+    struct Case {
+        const char* name;
+        const char* objectName;
+        QColor ink;
+        bool found;
+    };
+    const Case cases[] = {
+        {"white over a black shadow", "card", Qt::white, false},
+        {"grey over a black shadow", "card", QColor("#555555"), true},
+        {"a PDF page's preview", "reportPagesPreview", QColor("#555555"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget root;
+        root.setObjectName(QStringLiteral("root"));
+        root.resize(240, 80);
+        auto* card = new ShadowedText(Qt::black, c.ink, &root);
+        card->setObjectName(QString::fromLatin1(c.objectName));
+        card->setGeometry(0, 0, 240, 80);
+        root.show();
+        QStringList problems;
+        for (const auto& finding : check(&root)) {
+            if (finding.problem.startsWith(QStringLiteral("text contrast"))) {
+                problems << finding.problem;
+            }
+        }
+        EXPECT_EQ(!problems.isEmpty(), c.found) << problems.join(QLatin1Char('\n')).toStdString();
     }
 }
 

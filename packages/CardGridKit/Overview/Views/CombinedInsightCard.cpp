@@ -1,7 +1,6 @@
 #include "CardGridKit/Overview/Views/CombinedInsightCard.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTime>
@@ -58,13 +57,11 @@ void CombinedInsightCard::paintEvent(QPaintEvent* event) {
     shape.addRoundedRect(QRectF(rect()), radius, radius);
     painter.setClipPath(shape);
     const QTime now = QTime::currentTime();
-    paintSky(painter, QRectF(rect()), insightText(m_data.weather.conditionSymbol),
-             paintedSkyHour(m_referenceHour.value_or(0), m_referenceHour.has_value(), now.hour(), now.minute()));
-    QLinearGradient scrim(0, 0, 0, height());
-    scrim.setColorAt(0, QColor(0, 0, 0, 77));
-    scrim.setColorAt(0.5, QColor(0, 0, 0, 0));
-    scrim.setColorAt(1, QColor(0, 0, 0, 102));
-    painter.fillRect(rect(), scrim);
+    const QString symbol = insightText(m_data.weather.conditionSymbol);
+    const double skyHour =
+        paintedSkyHour(m_referenceHour.value_or(0), m_referenceHour.has_value(), now.hour(), now.minute());
+    paintSky(painter, QRectF(rect()), symbol, skyHour);
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(skyShade(symbol, skyHour))));
 
     const QColor foreground(Qt::white);
     QColor secondary(Qt::white);

@@ -20,6 +20,10 @@ namespace CardGridOverview {
 
 // Paints the sky of `symbol` at `hour` into `rect`; returns its condition.
 SkyCondition paintSky(QPainter& painter, const QRectF& rect, const QString& symbol, double hour);
+// The opacity of the black shade to lay over that sky so white reads at 7 : 1
+// on its lightest part: captions in white at a little under full strength
+// then read at 4.5 : 1 over a pale daytime or dawn sky.
+double skyShade(const QString& symbol, double hour);
 
 class SkyGradientView : public QWidget {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "CardGridKit/Overview/Views/WeatherSkyCard.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTime>
@@ -52,13 +51,10 @@ void WeatherSkyCard::paintEvent(QPaintEvent* event) {
     shape.addRoundedRect(QRectF(rect()), radius, radius);
     painter.setClipPath(shape);
     const QTime now = QTime::currentTime();
-    paintSky(painter, QRectF(rect()), skyText(m_data.conditionSymbol),
-             paintedSkyHour(m_referenceHour.value_or(0), m_referenceHour.has_value(), now.hour(), now.minute()));
-    QLinearGradient scrim(0, 0, 0, height());
-    scrim.setColorAt(0, QColor(0, 0, 0, 71));
-    scrim.setColorAt(0.5, QColor(0, 0, 0, 0));
-    scrim.setColorAt(1, QColor(0, 0, 0, 87));
-    painter.fillRect(rect(), scrim);
+    const double skyHour =
+        paintedSkyHour(m_referenceHour.value_or(0), m_referenceHour.has_value(), now.hour(), now.minute());
+    paintSky(painter, QRectF(rect()), skyText(m_data.conditionSymbol), skyHour);
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(skyShade(skyText(m_data.conditionSymbol), skyHour))));
 
     const QColor foreground(Qt::white);
     QColor secondary(Qt::white);
@@ -98,7 +94,8 @@ void WeatherSkyCard::paintEvent(QPaintEvent* event) {
         const QRectF strip(area.left(), bottom - cellHeight - 2 * small, area.width(), cellHeight + 2 * small);
         QPainterPath glass;
         glass.addRoundedRect(strip, current.corners().medium(), current.corners().medium());
-        painter.fillPath(glass, QColor(255, 255, 255, 46));
+        // A dark glass, so the hours read as well as the captions above them.
+        painter.fillPath(glass, QColor(0, 0, 0, 46));
         const double cellWidth = (strip.width() - 2 * small) / static_cast<double>(hours.size());
         for (std::size_t i = 0; i < hours.size(); ++i) {
             const QRectF cell(strip.left() + small + cellWidth * static_cast<double>(i), strip.top() + small, cellWidth,

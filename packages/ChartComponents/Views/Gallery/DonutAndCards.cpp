@@ -1,5 +1,7 @@
 #include "ChartComponents/Views/Gallery/DonutAndCards.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include <cmath>
 #include <random>
 
@@ -28,6 +30,13 @@ using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
 namespace {
+
+// `text` where it reads on `ground`, else the nearest colour on the way to
+// black or white (whichever reads better) that does, a little past 4.5 : 1 so
+// the painted, rounded colour still reads.
+QColor domainBadgeInk(const QColor& text, const QColor& ground) {
+    return PeloxComponents::readableOnGrounds(text, text, ground, {ground}, 4.6);
+}
 
 QColor cardOpacity(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
@@ -322,12 +331,14 @@ void DomainScoreCardView::themeDidChange() {
     QFont badgeFont = current.font(FontRole::caption);
     badgeFont.setWeight(QFont::Medium);
     m_badge->setFont(badgeFont);
-    m_badge->setStyleSheet(QStringLiteral("QLabel#domainBadge { color: white; background: %1; border-radius: %2px;"
+    m_badge->setStyleSheet(QStringLiteral("QLabel#domainBadge { color: %5; background: %1; border-radius: %2px;"
                                           " padding: %3px %4px; }")
                                .arg(badgeColor().name())
                                .arg(current.corners().small())
                                .arg(current.layout().spacingXS())
-                               .arg(current.layout().spacingSmall()));
+                               .arg(current.layout().spacingSmall())
+                               .arg(domainBadgeInk(current.color(ColorRole::onBrandPrimary), badgeColor())
+                                        .name()));
     if (m_toggle) m_toggle->setStyleSheet(QStringLiteral("color: %1; text-align: left;").arg(brand.name()));
     for (qsizetype i = 0; i < m_sectionTitles.size(); ++i) {
         QFont heading = current.font(FontRole::caption);

@@ -124,9 +124,10 @@ TEST(UserRoleListTest, TheCountOnASelectedChipStaysReadableOnEveryFilterColour) 
     for (const auto filter : UserRoleFilters::allCases()) {
         const QColor fill = UserRoleFilters::color(filter);
         const auto selected = chipColors(fill, true, primaryText, background);
-        EXPECT_EQ(selected.fill, fill);
+        // The selected chip keeps its colour's hue, deepened no further than its title needs to read.
+        EXPECT_EQ(selected.fill.hue(), fill.hue()) << UserRoleFilters::rawValue(filter).toStdString();
         EXPECT_GE(contrastRatio(selected.countText, selected.countFill), 4.5) << UserRoleFilters::rawValue(filter).toStdString();
-        EXPECT_GE(contrastRatio(selected.content, selected.fill), 1.9) << UserRoleFilters::rawValue(filter).toStdString();
+        EXPECT_GE(contrastRatio(selected.content, selected.fill), 4.5) << UserRoleFilters::rawValue(filter).toStdString();
         const auto plain = chipColors(fill, false, primaryText, background);
         EXPECT_EQ(plain.content, primaryText);
         EXPECT_EQ(plain.fill, background);

@@ -1,7 +1,7 @@
 #include "PeloxComponents/Kit/Calendars/CalendarDatePickerView.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Kit/Calendars/CalendarParts.h"
-#include "PeloxComponents/Theme/SystemColors.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -61,7 +61,7 @@ void CalendarPickerDayButton::paintEvent(QPaintEvent*) {
     QFont font = current.font(FontRole::subheadline);
     font.setWeight(m_state.isToday ? QFont::DemiBold : QFont::Normal);
     painter.setFont(font);
-    painter.setPen(m_state.isSelected ? QColor(Qt::white)
+    painter.setPen(m_state.isSelected ? current.color(ColorRole::onBrandPrimary)
                    : m_state.isPast   ? current.color(ColorRole::tertiaryText)
                                       : current.color(ColorRole::primaryText));
     painter.drawText(rect(), Qt::AlignCenter, m_number);
@@ -296,10 +296,13 @@ void CalendarDatePickerView::applyTheme() {
     QFont action = current.font(FontRole::caption);
     action.setWeight(QFont::Medium);
     m_clear->setFont(action);
-    const QColor systemRed = current.resolve(SystemColors::red());
-    m_clear->setIcon(Symbols::icon(QString::fromLatin1("xmark.circle"_symbol), systemRed));
+    // The theme's error colour, moved as far as it needs to read on the button's face.
     QPalette red = m_clear->palette();
-    red.setColor(QPalette::ButtonText, systemRed);
+    const QColor face = red.color(QPalette::Button);
+    const QColor error = current.color(ColorRole::error);
+    const QColor clearInk = readableOnGrounds(error, error, face, {face}, 4.6);
+    m_clear->setIcon(Symbols::icon(QString::fromLatin1("xmark.circle"_symbol), clearInk));
+    red.setColor(QPalette::ButtonText, clearInk);
     m_clear->setPalette(red);
 }
 

@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFocusEvent>
@@ -96,10 +97,28 @@ int KitText::heightForWidth(int width) const {
     return static_cast<int>(std::ceil(std::max(bounds.height(), metrics.height())));
 }
 
+namespace {
+
+// A form's words (its captions, required marks and errors) lie on whichever of
+// the theme's backgrounds the form is laid on: the ink is moved, as little as
+// it takes, until it reads on all of them.
+QColor formTextInk(const QColor& ink, const ResolvedTheme& theme) {
+    const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+    QList<QColor> grounds;
+    for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                 ColorRole::tertiaryBackground, ColorRole::groupedBackground,
+                                 ColorRole::secondaryGroupedBackground, ColorRole::tertiaryGroupedBackground}) {
+        grounds.append(opaqueOver(theme.color(role), window));
+    }
+    return readableOnGrounds(ink, theme.color(ColorRole::primaryText), window, grounds, 4.6);
+}
+
+} // namespace
+
 void KitText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = m_color.resolved(theme().colorScheme());
+    const QColor ink = formTextInk(m_color.resolved(theme().colorScheme()), theme());
     const QFont font = m_font.toQFont();
     const QFontMetricsF metrics(font);
     if (m_symbol) {

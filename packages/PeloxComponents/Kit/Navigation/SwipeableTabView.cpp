@@ -1,5 +1,7 @@
 #include "PeloxComponents/Kit/Navigation/SwipeableTabView.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include "PeloxComponents/Kit/Base/KitBase.h"
 #include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Theme/SystemColors.h"
@@ -24,6 +26,13 @@
 namespace PeloxComponents::Kit {
 
 namespace {
+
+// `text` where it reads on `ground`, else the nearest colour on the way to
+// black or white (whichever reads better) that does, a little past 4.5 : 1 so
+// the painted, rounded colour still reads.
+QColor tabBadgeInk(const QColor& text, const QColor& ground) {
+    return PeloxComponents::readableOnGrounds(text, text, ground, {ground}, 4.6);
+}
 
 SwipeableTabConfig tabConfigPreset(TabLayoutMode layout, TabBarSize size, TabDisplayMode display, bool underline,
                                    bool separator, TabBarPosition position = TabBarPosition::top) {
@@ -629,10 +638,11 @@ void SwipeableTabBar::paintEvent(QPaintEvent*) {
             const QRectF badge(left, label.top() + tabBadgeOffsetY, width, height);
             painter.setOpacity(1);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(current.badgeColor.resolved(scheme));
+            const QColor badgeFill = current.badgeColor.resolved(scheme);
+            painter.setBrush(badgeFill);
             painter.drawRoundedRect(badge, height / 2, height / 2);
             painter.setFont(badgeFont);
-            painter.setPen(current.badgeTextColor.resolved(scheme));
+            painter.setPen(tabBadgeInk(current.badgeTextColor.resolved(scheme), badgeFill));
             painter.drawText(badge, Qt::AlignCenter, *look.badge);
         }
     }

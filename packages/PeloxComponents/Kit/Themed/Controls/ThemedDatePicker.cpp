@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Themed/Controls/ThemedDatePicker.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QBoxLayout>
@@ -8,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 
 namespace PeloxComponents::Kit {
@@ -203,6 +205,17 @@ void ThemedDatePicker::refresh() {
         m_field->setDateTime(model.selection);
     }
     if (m_calendar) {
+        // The weekend's days and the neighbouring months' days are written in the theme's error and secondary
+        // text colours, moved as far as they need to read on the calendar's face.
+        const QColor face = m_calendar->palette().color(QPalette::Base);
+        QTextCharFormat weekend = m_calendar->weekdayTextFormat(Qt::Saturday);
+        weekend.setForeground(readableText(theme().color(ColorRole::error), face));
+        m_calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+        m_calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+        QPalette calendarPalette = m_calendar->palette();
+        calendarPalette.setColor(QPalette::Disabled, QPalette::Text,
+                                 readableText(theme().color(ColorRole::secondaryText), face));
+        m_calendar->setPalette(calendarPalette);
         m_calendar->setEnabled(enabled);
         m_calendar->setVisible(model.displayedComponents.date);
         m_calendar->setMinimumDate(model.minimum ? model.minimum->date() : QDate(100, 1, 1));

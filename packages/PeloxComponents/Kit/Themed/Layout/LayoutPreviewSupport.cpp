@@ -206,7 +206,8 @@ void PreviewOnColorText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(shownFont());
-    painter.setPen(Qt::white);
+    // The previews lay these words on the brand's fill: its on-colour reads there.
+    painter.setPen(theme().color(ColorRole::onBrandPrimary));
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
 

@@ -14,8 +14,8 @@ namespace ControlTests {
 
 using namespace PeloxComponents;
 
-inline const QColor controlBrand(200, 30, 40);
-inline const QColor controlBrandSecondary(20, 160, 60);
+inline const QColor controlBrand(110, 10, 20);
+inline const QColor controlBrandSecondary(10, 70, 25);
 inline const QColor controlButtonFill(10, 20, 200);
 inline const QColor controlOnButton(250, 250, 240);
 inline const QColor controlButtonSecondary(230, 230, 235);
@@ -23,15 +23,16 @@ inline const QColor controlPrimaryBackground(255, 255, 255);
 inline const QColor controlSecondaryBackground(235, 235, 240);
 inline const QColor controlTertiaryBackground(200, 200, 210);
 inline const QColor controlPrimaryText(20, 20, 20);
-inline const QColor controlSecondaryText(90, 90, 100);
-inline const QColor controlTertiaryText(150, 150, 160);
-inline const QColor controlError(220, 40, 40);
+inline const QColor controlSecondaryText(60, 60, 70);
+inline const QColor controlTertiaryText(70, 70, 78);
+inline const QColor controlError(120, 25, 0);
 inline const QColor controlInputBorder(180, 180, 190);
 inline const QColor controlInputBackground(250, 250, 252);
 inline const QColor controlSeparator(210, 210, 215);
 inline const QColor controlFocusRing(0, 120, 255);
 
-// Distinct colours, text styles of distinct sizes (caption2 9, caption 10,
+// Distinct colours (the greys read at 5 : 1 and the colours at 6 : 1 on every
+// background, as a theme's must, so the theme draws them as given), text styles of distinct sizes (caption2 9, caption 10,
 // footnote 11, subheadline 12, body 14, headline 17 ...), corners 4/8/12,
 // spacing XS 4, small 8, medium 12, and state values no default has.
 inline ThemePointer controlTheme(const QString& id = QStringLiteral("control-test"), int bodySize = 14) {
