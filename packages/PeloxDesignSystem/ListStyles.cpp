@@ -7,6 +7,7 @@
 
 #include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QTableView>
 
 #include <cmath>
@@ -190,7 +192,9 @@ void applyViewLook(QAbstractItemView* view, const DesignTheme& theme) {
 } // namespace
 
 SelectionColors selectionColors(const PeloxComponents::ResolvedTheme& theme) {
-    const QColor fill = theme.color(PeloxComponents::ColorRole::brandPrimary);
+    // The palette's highlight: the brand fill, deepened where its on-brand
+    // text would not read on it.
+    const QColor fill = theme.palette().color(QPalette::Active, QPalette::Highlight);
     return {fill, readableColor(theme.color(PeloxComponents::ColorRole::onBrandPrimary), fill)};
 }
 

@@ -46,9 +46,10 @@ namespace PeloxDesignSystem {
 
 class MotionAware;
 
-// The application's selection: the theme's brand fill (the palette highlight)
-// with its on-brand text, or black or white where that text is not readable
-// on the fill (a contrast of at least 3).
+// The application's selection: the palette highlight (the theme's brand fill,
+// darkened or lightened until its on-brand text reads on it at 4.5 : 1) with
+// its on-brand text, or black or white where that text is not readable on the
+// fill (a contrast of at least 3).
 struct SelectionColors {
     QColor fill;
     QColor text;

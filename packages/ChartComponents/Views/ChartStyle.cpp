@@ -1,5 +1,7 @@
 #include "ChartComponents/Views/ChartStyle.h"
 
+#include "PeloxComponents/Theme/ColorScheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/Theme.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "ReportTheme/ReportDesignTokens.h"
@@ -33,12 +35,19 @@ ChartStyle ChartStyle::themed(ChartColor primaryColor, ChartColor secondaryColor
 }
 
 ChartStyle ChartStyle::from(const PeloxComponents::Theme& theme) {
-    const auto colors = theme.colors();
+    using PeloxComponents::ColorRole;
+    // The colours the theme resolves to in each scheme, as every widget drawn
+    // in it takes them (its brand colours lifted until they read).
+    const PeloxComponents::ResolvedTheme light(theme.shared_from_this(), PeloxComponents::ColorScheme::light);
+    const PeloxComponents::ResolvedTheme dark(theme.shared_from_this(), PeloxComponents::ColorScheme::dark);
+    const auto resolved = [&light, &dark](ColorRole role) {
+        return ChartColor::adaptive(PeloxComponents::ThemeColor::adaptive(light.color(role), dark.color(role)));
+    };
     ChartStyle style;
-    style.primaryColor = ChartColor::adaptive(colors->brandPrimary());
-    style.secondaryColor = ChartColor::adaptive(colors->brandSecondary());
-    style.backgroundColor = ChartColor::adaptive(colors->primaryBackground());
-    style.textColor = ChartColor::adaptive(colors->primaryText());
+    style.primaryColor = resolved(ColorRole::brandPrimary);
+    style.secondaryColor = resolved(ColorRole::brandSecondary);
+    style.backgroundColor = resolved(ColorRole::primaryBackground);
+    style.textColor = resolved(ColorRole::primaryText);
     style.font = PeloxComponents::FontRole::body;
     style.cornerRadius = theme.corners()->medium();
     style.shadowRadius = theme.shadows()->small().radius;

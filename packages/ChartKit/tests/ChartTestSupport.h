@@ -7,6 +7,7 @@
 #include "ChartKit/Chart.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/tests/TestThemes.h"
 
@@ -42,6 +43,16 @@ inline ThemePointer chartTheme(const QString& id, const ChartThemeColors& colors
     definition.colors.chartPalette = {ThemeColor(colors.series)};
     definition.colors.chartTooltipBackground = ThemeColor(colors.tooltip);
     return BasicTheme::make(definition);
+}
+
+// The colour a rising candle is drawn in under `colors`' theme: its success
+// colour as the theme resolves it, lifted until it reads on the theme's
+// grounds (the palette's series colour stays as given), at the eight bits a
+// channel a rendered pixel has.
+inline QColor risingCandleColour(const ChartThemeColors& colors) {
+    const QColor resolved =
+        ResolvedTheme(chartTheme(QStringLiteral("probe"), colors), ColorScheme::light).color(ColorRole::success);
+    return QColor::fromRgba(resolved.rgba());
 }
 
 // A window of `size` under a manager with the themes "day" (selected) and

@@ -41,9 +41,12 @@ TEST_F(ChartThemeTest, AThemeChangeRecoloursTheSeries) {
         const QImage image = host.render();
         return image.pixelColor(image.width() / 2, image.height() / 2);
     };
-    EXPECT_EQ(centre(), day.series);
+    const QColor dayCandle = risingCandleColour(day);
+    const QColor nightCandle = risingCandleColour(night);
+    ASSERT_NE(dayCandle, nightCandle);
+    EXPECT_EQ(centre(), dayCandle);
     host.manager->setThemeById(QStringLiteral("night"));
-    EXPECT_TRUE(Testing::waitUntil([&] { return centre() == night.series; })) << centre().name().toStdString();
+    EXPECT_TRUE(Testing::waitUntil([&] { return centre() == nightCandle; })) << centre().name().toStdString();
 }
 
 TEST_F(ChartThemeTest, DataUpdatesReuseThePlotItemsAndCoalesceIntoOneReplot) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct Case {
     // The finite data's keys and values; no keys when the series sets none.
     std::optional<ValueRange> keys;
     ValueRange values;
-    // Whether the series draws in the theme's series colour at full opacity.
-    bool drawsSeriesColour;
+    // The theme colour the series draws its finite entries in at full
+    // opacity, if it draws one.
+    std::optional<QColor> drawnColour;
 };
 
 std::vector<Case> cases() {
@@ -41,33 +43,33 @@ std::vector<Case> cases() {
                                                        {nan, 1, 2, 0, 1},  {4, 2, 3, 1.5, 2.5}, {5, 1, 2, -inf, 1}};
              chart.addCandles({}, {.bodyWidth = 8}).setData(bars);
          },
-         ValueRange{0, 4}, ValueRange{0.5, 3}, true},
+         ValueRange{0, 4}, ValueRange{0.5, 3}, risingCandleColour(day)},
         {"line", [](Chart& chart) { chart.addLine(QStringLiteral("Line")).setData(keys, mixed); }, ValueRange{0, 5},
-         ValueRange{1, 3}, true},
+         ValueRange{1, 3}, day.series},
         {"monotone line",
          [](Chart& chart) {
              chart.addLine(QStringLiteral("Curve"), {.interpolation = ChartKit::Interpolation::monotone})
                  .setData(keys, mixed);
          },
-         ValueRange{0, 5}, ValueRange{1, 3}, true},
+         ValueRange{0, 5}, ValueRange{1, 3}, day.series},
         {"line with keys that are not numbers",
          [](Chart& chart) {
              const std::vector<double> badKeys{0, nan, 2, inf};
              const std::vector<double> values{1, 50, 2, 90};
              chart.addLine(QStringLiteral("Line")).setData(badKeys, values);
          },
-         ValueRange{0, 2}, ValueRange{1, 2}, true},
+         ValueRange{0, 2}, ValueRange{1, 2}, day.series},
         {"area", [](Chart& chart) { chart.addArea(QStringLiteral("Area")).setData(keys, mixed); }, ValueRange{0, 5},
-         ValueRange{1, 3}, true},
+         ValueRange{1, 3}, day.series},
         {"band",
          [](Chart& chart) {
              const std::vector<double> lower{0, nan, 1, 1, -inf, 1};
              const std::vector<double> upper{2, 2, inf, 4, 3, 2};
              chart.addBand(QStringLiteral("Band")).setData(keys, lower, upper);
          },
-         ValueRange{0, 5}, ValueRange{0, 4}, false},
+         ValueRange{0, 5}, ValueRange{0, 4}, std::nullopt},
         {"bars", [](Chart& chart) { chart.addBars(QStringLiteral("Bars")).setData(keys, mixed); }, ValueRange{0, 5},
-         ValueRange{0, 3}, true},
+         ValueRange{0, 3}, day.series},
         {"stacked bars",
          [](Chart& chart) {
              static const std::vector<double> stackKeys{0, 1, 2};
@@ -77,15 +79,15 @@ std::vector<Case> cases() {
              chart.addBars(QStringLiteral("First")).setData(stackKeys, first);
              chart.addBars(QStringLiteral("Second")).setData(stackKeys, second);
          },
-         ValueRange{0, 2}, ValueRange{0, 5}, true},
+         ValueRange{0, 2}, ValueRange{0, 5}, day.series},
         {"points", [](Chart& chart) { chart.addPoints(QStringLiteral("Marks"), {.size = 10}).setData(keys, mixed); },
-         ValueRange{0, 5}, ValueRange{1, 3}, true},
+         ValueRange{0, 5}, ValueRange{1, 3}, day.series},
         {"rules",
          [](Chart& chart) {
              const std::vector<double> levels{nan, 2, inf, 5};
              chart.addRules(QStringLiteral("Levels")).setData(levels, {"a", "b", "c", "d"});
          },
-         std::nullopt, ValueRange{2, 5}, false},
+         std::nullopt, ValueRange{2, 5}, std::nullopt},
     };
 }
 
@@ -128,8 +130,8 @@ TEST(NonFiniteData, EverySeriesSkipsEntriesThatAreNotFiniteNumbers) {
         }
 
         const QImage image = host.render();
-        if (c.drawsSeriesColour) {
-            EXPECT_GT(pixelsOf(image, day.series), 0) << c.name << ": the finite entries are drawn";
+        if (c.drawnColour) {
+            EXPECT_GT(pixelsOf(image, *c.drawnColour), 0) << c.name << ": the finite entries are drawn";
         }
     }
 }
@@ -142,7 +144,9 @@ TEST(NonFiniteData, ASeriesWithNothingFiniteDrawsNothingAndKeepsTheAxesFinite) {
     host.show();
     EXPECT_TRUE(finite(host.chart->valueAxisRange()));
     EXPECT_TRUE(finite(host.chart->keyAxisRange()));
-    EXPECT_EQ(pixelsOf(host.render(), day.series), 0);
+    const QImage image = host.render();
+    EXPECT_EQ(pixelsOf(image, day.series), 0);
+    EXPECT_EQ(pixelsOf(image, risingCandleColour(day)), 0);
 }
 
 } // namespace

@@ -229,9 +229,10 @@ TEST_F(StyleWidgetTest, TablesAndListsSelectInTheApplicationsReadableSelectionCo
     };
     for (const auto& c : cases) {
         const auto selection = selectionColors(c.theme);
-        EXPECT_EQ(selection.fill, c.theme.color(ColorRole::brandPrimary)) << c.name;
         EXPECT_EQ(selection.fill, c.theme.palette().color(QPalette::Highlight)) << c.name;
-        EXPECT_GE(DesignContrast::contrastRatio(toRgb(selection.text), toRgb(selection.fill)), 3.0) << c.name;
+        // Still the brand's hue, deepened or lightened only as far as its text needs.
+        EXPECT_NEAR(selection.fill.hslHueF(), c.theme.color(ColorRole::brandPrimary).hslHueF(), 0.02) << c.name;
+        EXPECT_GE(DesignContrast::contrastRatio(toRgb(selection.text), toRgb(selection.fill)), 4.5) << c.name;
     }
     // The default pair is kept where it reads.
     const ResolvedTheme light(PeloxComponents::ThemeLibrary::defaultTheme(), ColorScheme::light);

@@ -109,7 +109,9 @@ TEST(GalleryFrame, CaptionsAndChipBorders) {
     EXPECT_TRUE(galleryChipIsSelected(QStringLiteral("ocean"), QStringLiteral("ocean")));
     EXPECT_FALSE(galleryChipIsSelected(QStringLiteral("Ocean"), QStringLiteral("ocean"))) << "ids compare exactly";
     const ResolvedTheme theme = tokenTheme();
-    EXPECT_EQ(galleryChipBorder(true, theme), (GalleryChipBorder{QColor(200, 30, 40), 2}));
+    // The selected chip takes the resolved brand (lifted until it reads on the theme's grounds).
+    EXPECT_EQ(galleryChipBorder(true, theme), (GalleryChipBorder{theme.color(ColorRole::brandPrimary), 2}));
+    EXPECT_NE(theme.color(ColorRole::brandPrimary), theme.color(ColorRole::separator));
     EXPECT_EQ(galleryChipBorder(false, theme), (GalleryChipBorder{QColor(90, 90, 90), 1}));
 }
 

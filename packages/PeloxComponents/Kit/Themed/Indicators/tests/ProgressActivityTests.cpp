@@ -83,8 +83,8 @@ TEST(ThemedProgressView, CaptionRowFormAndTintFollowTheModelAndTheme) {
         QColor colour;
     };
     using V = ThemedProgressViewTheme::Variant;
-    for (const Tint& sample : {Tint{V::primary, areaBrand}, Tint{V::secondary, areaBrandSecondary}, Tint{V::accent, areaAccent},
-                               Tint{V::success, areaSuccess}, Tint{V::warning, areaWarning}, Tint{V::error, areaError}}) {
+    for (const Tint& sample : {Tint{V::primary, areaColor(ColorRole::brandPrimary)}, Tint{V::secondary, areaColor(ColorRole::brandSecondary)}, Tint{V::accent, areaColor(ColorRole::brandAccent)},
+                               Tint{V::success, areaColor(ColorRole::success)}, Tint{V::warning, areaColor(ColorRole::warning)}, Tint{V::error, areaColor(ColorRole::error)}}) {
         ThemedProgressViewTheme choice;
         choice.variant = sample.variant;
         EXPECT_EQ(themedProgressViewLook(theme, choice, ThemedProgressViewModel::progress(0.1)).tint, sample.colour);
@@ -136,9 +136,9 @@ TEST(ThemedActivityIndicator, LooksFollowVariantSizeAndPosition) {
     }
     const auto accent = themedActivityIndicatorLook(theme, ThemedActivityIndicatorTheme::accent(),
                                                     ThemedActivityIndicatorModel::default_());
-    EXPECT_EQ(accent.tint.rgb(), areaBrand.rgb());
+    EXPECT_EQ(accent.tint.rgb(), areaColor(ColorRole::brandPrimary).rgb());
     EXPECT_NEAR(accent.tint.alphaF(), 0.8, 0.01);
-    EXPECT_EQ(themedActivityIndicatorLook(theme, ThemedActivityIndicatorTheme::subtle(), {}).tint, areaSecondaryText);
+    EXPECT_EQ(themedActivityIndicatorLook(theme, ThemedActivityIndicatorTheme::subtle(), {}).tint, areaColor(ColorRole::secondaryText));
     const auto large = themedActivityIndicatorLook(theme, ThemedActivityIndicatorTheme::large(), {});
     EXPECT_EQ(large.scale, 1.5);
     EXPECT_EQ(large.labelFont, theme.font(FontRole::headline));

@@ -39,11 +39,11 @@ TEST(ThemedLoadingSpinner, EachSizeHasItsDimensionsAndTheBarsFitTheFrame) {
 
 TEST(ThemedLoadingSpinner, ElementColoursFollowTheVariant) {
     const ResolvedTheme theme = resolvedAreaTheme();
-    EXPECT_EQ(spinnerElementColor(Variant::primary, 3, 8, theme), areaBrand);
-    EXPECT_EQ(spinnerElementColor(Variant::secondary, 3, 8, theme), areaBrandSecondary);
+    EXPECT_EQ(spinnerElementColor(Variant::primary, 3, 8, theme), areaColor(ColorRole::brandPrimary));
+    EXPECT_EQ(spinnerElementColor(Variant::secondary, 3, 8, theme), areaColor(ColorRole::brandSecondary));
     // Accent is the brand primary at 80 %, not the accent token.
     const QColor accent = spinnerElementColor(Variant::accent, 0, 8, theme);
-    EXPECT_EQ(accent.rgb(), areaBrand.rgb());
+    EXPECT_EQ(accent.rgb(), areaColor(ColorRole::brandPrimary).rgb());
     EXPECT_NEAR(accent.alphaF(), 0.8, 0.01);
     // Rainbow hues step by 1/n over the five bars too: 0, 0.125, 0.25 ...
     for (int index = 0; index < spinnerBarCount; ++index) {
@@ -61,9 +61,9 @@ TEST(ThemedLoadingSpinner, ElementColoursFollowTheVariant) {
         EXPECT_NEAR(spinnerElementColor(Variant::rainbow, 2, count, theme).hsvHueF(), 0, 0.01) << count;
         EXPECT_NEAR(spinnerElementColor(Variant::gradient, 2, count, theme).valueF(), 0.5, 0.01) << count;
     }
-    EXPECT_EQ(spinnerCircleColor(Variant::gradient, theme), areaBrand);
-    EXPECT_EQ(spinnerCircleColor(Variant::rainbow, theme), areaBrand);
-    EXPECT_EQ(spinnerCircleColor(Variant::secondary, theme), areaBrandSecondary);
+    EXPECT_EQ(spinnerCircleColor(Variant::gradient, theme), areaColor(ColorRole::brandPrimary));
+    EXPECT_EQ(spinnerCircleColor(Variant::rainbow, theme), areaColor(ColorRole::brandPrimary));
+    EXPECT_EQ(spinnerCircleColor(Variant::secondary, theme), areaColor(ColorRole::brandSecondary));
 }
 
 TEST(ThemedLoadingSpinner, DotOpacityAndBarScaleFollowTheirFormulas) {

@@ -33,6 +33,27 @@ protected:
     }
 };
 
+// The wrappers' tests tell a look's token by its colour: the area theme's
+// roles stay apart once the resolution has lifted its text colours.
+TEST(ThemedAreaTheme, ItsRolesStayApartOnceResolved) {
+    const ResolvedTheme theme = resolvedAreaTheme();
+    const ColorRole roles[] = {ColorRole::brandPrimary,  ColorRole::brandSecondary, ColorRole::brandAccent,
+                               ColorRole::success,       ColorRole::warning,        ColorRole::error,
+                               ColorRole::primaryText,   ColorRole::secondaryText,  ColorRole::tertiaryText,
+                               ColorRole::separator,     ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                               ColorRole::tertiaryBackground};
+    for (const ColorRole a : roles) {
+        for (const ColorRole b : roles) {
+            if (a != b) {
+                EXPECT_NE(theme.color(a), theme.color(b))
+                    << colorRoleName(a).toStdString() << " and " << colorRoleName(b).toStdString();
+            }
+        }
+    }
+    EXPECT_NE(ResolvedTheme(otherAreaTheme(), ColorScheme::light).color(ColorRole::brandPrimary),
+              theme.color(ColorRole::brandPrimary));
+}
+
 TEST(ThemedDivider, ThicknessAndColourResolve) {
     const ResolvedTheme theme = resolvedAreaTheme();
     using T = ThemedDividerModel::Thickness;
@@ -45,8 +66,8 @@ TEST(ThemedDivider, ThicknessAndColourResolve) {
     }
     const std::pair<C, QColor> colours[] = {{C::of(C::Kind::separator), areaSeparator},
                                             {C::of(C::Kind::primary), areaPrimaryText},
-                                            {C::of(C::Kind::secondary), areaSecondaryText},
-                                            {C::of(C::Kind::accent), areaBrand},
+                                            {C::of(C::Kind::secondary), areaColor(ColorRole::secondaryText)},
+                                            {C::of(C::Kind::accent), areaColor(ColorRole::brandPrimary)},
                                             {C::custom(Qt::magenta), QColor(Qt::magenta)}};
     for (const auto& [style, colour] : colours) {
         ThemedDividerViewModel viewModel({ThemedDividerModel::Orientation::horizontal, T::of(T::Kind::thin), style});

@@ -75,6 +75,12 @@ inline ThemePointer areaTheme(const QString& id = QStringLiteral("area-test"), d
 
 inline ResolvedTheme resolvedAreaTheme() { return ResolvedTheme(areaTheme(), ColorScheme::light); }
 
+// The colour the resolved area theme gives `role`. The resolution lifts the
+// colours that carry text (the brand, status and secondary texts) until they
+// read on the theme's grounds, so a look that takes a role is compared with
+// this rather than with the colour the theme was given.
+inline QColor areaColor(ColorRole role) { return resolvedAreaTheme().color(role); }
+
 // The same roles with other spacings (3/6/30) and another brand colour.
 inline ThemePointer otherAreaTheme() {
     return areaTheme(QStringLiteral("area-other"), 3, 6, 30, QColor(30, 60, 200));

@@ -119,9 +119,9 @@ TEST(ThemedImage, TintsOnlyWhenAskedAndThePlaceholderIsATemplate) {
     const Case cases[] = {
         {ThemedImageTheme::TintStyle::custom(Qt::green), false, std::nullopt},
         {ThemedImageTheme::TintStyle::of(Kind::none), true, std::nullopt},
-        {ThemedImageTheme::TintStyle::of(Kind::primary), true, areaBrand},
-        {ThemedImageTheme::TintStyle::of(Kind::secondary), true, areaSecondaryText},
-        {ThemedImageTheme::TintStyle::of(Kind::tertiary), true, areaTertiaryText},
+        {ThemedImageTheme::TintStyle::of(Kind::primary), true, areaColor(ColorRole::brandPrimary)},
+        {ThemedImageTheme::TintStyle::of(Kind::secondary), true, areaColor(ColorRole::secondaryText)},
+        {ThemedImageTheme::TintStyle::of(Kind::tertiary), true, areaColor(ColorRole::tertiaryText)},
         {ThemedImageTheme::TintStyle::custom(Qt::green), true, QColor(Qt::green)},
     };
     for (const Case& sample : cases) {

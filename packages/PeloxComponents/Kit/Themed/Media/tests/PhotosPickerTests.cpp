@@ -64,7 +64,7 @@ TEST(ThemedPhotosPicker, TheLabelFollowsVariantAndSize) {
     const auto ghost = themedPhotosPickerLook(theme, ThemedPhotosPickerTheme::ghost(), model, false);
     EXPECT_EQ(ghost.background.backgroundColor.alpha(), 0);
     ASSERT_TRUE(ghost.background.borderColor);
-    EXPECT_EQ(ghost.background.borderColor->rgb(), areaBrand.rgb());
+    EXPECT_EQ(ghost.background.borderColor->rgb(), areaColor(ColorRole::brandPrimary).rgb());
     EXPECT_NEAR(ghost.background.borderColor->alphaF(), 0.3, 0.01);
     const auto secondary = themedPhotosPickerLook(theme, ThemedPhotosPickerTheme::secondary(), model, false);
     EXPECT_EQ(secondary.background.borderColor, areaSeparator);

@@ -31,15 +31,17 @@ TEST(ThemedTabSection, StyleAndSelectionPickForegroundSurfaceAndBorder) {
         double radius;
     };
     const QColor clear = Qt::transparent;
+    const QColor brand = areaColor(ColorRole::brandPrimary);
+    const QColor secondaryText = areaColor(ColorRole::secondaryText);
     const Case cases[] = {
-        {Style::standard, true, areaBrand, areaSecondaryBackground, std::nullopt, 8},
-        {Style::standard, false, areaSecondaryText, areaTertiaryBackground, std::nullopt, 8},
-        {Style::prominent, true, Qt::white, areaBrand, std::nullopt, 8},
-        {Style::prominent, false, areaSecondaryText, clear, std::nullopt, 8},
-        {Style::minimal, true, areaBrand, clear, areaBrand, 4},
-        {Style::minimal, false, areaSecondaryText, clear, std::nullopt, 4},
-        {Style::pill, true, areaBrand, withAlpha(areaBrand, 0.1), std::nullopt, 20},
-        {Style::pill, false, areaSecondaryText, areaTertiaryBackground, std::nullopt, 20},
+        {Style::standard, true, brand, areaSecondaryBackground, std::nullopt, 8},
+        {Style::standard, false, secondaryText, areaTertiaryBackground, std::nullopt, 8},
+        {Style::prominent, true, Qt::white, brand, std::nullopt, 8},
+        {Style::prominent, false, secondaryText, clear, std::nullopt, 8},
+        {Style::minimal, true, brand, clear, brand, 4},
+        {Style::minimal, false, secondaryText, clear, std::nullopt, 4},
+        {Style::pill, true, brand, withAlpha(brand, 0.1), std::nullopt, 20},
+        {Style::pill, false, secondaryText, areaTertiaryBackground, std::nullopt, 20},
     };
     const ThemedTabSectionModel model = ThemedTabSectionModel::make(QStringLiteral("Home"), QStringLiteral("house"));
     for (const Case& sample : cases) {
@@ -162,11 +164,11 @@ TEST(ThemedNavigationLink, StyleAndVariantPickSizesFontsAndTheCard) {
     EXPECT_EQ(spacious.iconFont, theme.font(FontRole::headline));
 
     const auto prominent = themedNavigationLinkLook(theme, ThemedNavigationLinkTheme::prominent(), model);
-    EXPECT_EQ(prominent.iconColor, areaBrand);
+    EXPECT_EQ(prominent.iconColor, areaColor(ColorRole::brandPrimary));
     EXPECT_EQ(prominent.titleFont, theme.font(FontRole::headline));
     const auto subtle = themedNavigationLinkLook(theme, ThemedNavigationLinkTheme::subtle(), model);
-    EXPECT_EQ(subtle.iconColor, areaTertiaryText);
-    EXPECT_EQ(subtle.titleColor, areaSecondaryText);
+    EXPECT_EQ(subtle.iconColor, areaColor(ColorRole::tertiaryText));
+    EXPECT_EQ(subtle.titleColor, areaColor(ColorRole::secondaryText));
     const auto card = themedNavigationLinkLook(theme, ThemedNavigationLinkTheme::card(), model);
     EXPECT_EQ(card.background.backgroundColor, areaSecondaryBackground);
     EXPECT_EQ(card.background.shape.cornerRadius, 8);
