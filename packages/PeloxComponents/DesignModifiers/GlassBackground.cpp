@@ -83,6 +83,12 @@ QPainterPath GlassShape::path(const QRectF& frame) const {
     return outline;
 }
 
+QColor glassMaterial(ColorScheme scheme, bool interactive) {
+    QColor material = scheme == ColorScheme::dark ? QColor(40, 40, 44) : QColor(255, 255, 255);
+    material.setAlphaF(interactive ? 0.82f : 0.72f);
+    return material;
+}
+
 GlassBackground::Case GlassBackground::paintCase() const {
     if (!isClear(backgroundColor)) {
         return Case::solid;
@@ -102,13 +108,9 @@ void GlassBackground::paintBehind(QPainter& painter, const QRectF& frame, ColorS
     case Case::solid:
         painter.fillPath(outline, backgroundColor);
         break;
-    case Case::glass: {
-        // A translucent material stands in for the platform glass.
-        QColor material = scheme == ColorScheme::dark ? QColor(40, 40, 44) : QColor(255, 255, 255);
-        material.setAlphaF(isInteractive ? 0.82f : 0.72f);
-        painter.fillPath(outline, material);
+    case Case::glass:
+        painter.fillPath(outline, glassMaterial(scheme, isInteractive));
         break;
-    }
     case Case::clipped:
         if (!isClear(shadowColor)) {
             paintShadow(painter, outline, shadowColor, shadowRadius,

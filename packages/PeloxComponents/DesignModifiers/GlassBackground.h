@@ -63,6 +63,10 @@ struct GlassBackground {
     void paintOver(QPainter& painter, const QRectF& frame) const;
 };
 
+// The translucent material that stands in for the platform glass, laid over
+// whatever is behind it (more opaque when the surface is interactive).
+QColor glassMaterial(ColorScheme scheme, bool interactive);
+
 // Draws the blurred silhouette of `path` in `shadow`'s colour, offset by its
 // offset: a drop shadow for shapes drawn with a painter.
 void paintShadow(QPainter& painter, const QPainterPath& path, const QColor& color, double radius, QPointF offset);

@@ -135,6 +135,17 @@ QColor readableFillUnder(const QColor& fill, const QColor& text, double ratio) {
     return movedUntilReadable(fill, text, ratio);
 }
 
+QColor readableOnTint(const QColor& ink, const QColor& fill, const ResolvedTheme& theme, double ratio) {
+    const QColor window = over(theme.color(ColorRole::primaryBackground), Qt::white);
+    QList<QColor> grounds;
+    for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                 ColorRole::tertiaryBackground, ColorRole::groupedBackground,
+                                 ColorRole::secondaryGroupedBackground, ColorRole::tertiaryGroupedBackground}) {
+        grounds.append(over(fill, over(theme.color(role), window)));
+    }
+    return readableOnGrounds(ink, ink, window, grounds, ratio);
+}
+
 ButtonFace readableButtonFace(const QColor& fill, const QColor& title, const QColor& window, double opacity) {
     QColor base = window;
     base.setAlpha(255);

@@ -58,6 +58,10 @@ QColor opaqueOver(const QColor& color, const QColor& background);
 QColor readableOnGrounds(const QColor& text, const QColor& towards, const QColor& window, const QList<QColor>& grounds,
                          double ratio = 4.5);
 QColor readableFillUnder(const QColor& fill, const QColor& text, double ratio = 4.5);
+// An ink for words drawn on `fill` (often a pale tint of the ink itself) where
+// the fill lies over any of `theme`'s backgrounds: `ink` where it reads there
+// at `ratio`, else `ink` darkened or lightened as little as that takes.
+QColor readableOnTint(const QColor& ink, const QColor& fill, const ResolvedTheme& theme, double ratio = 4.6);
 
 // A primary button's face and title: its fill laid at `opacity` over the
 // window, opaque (a dimmed button fades towards the window instead of

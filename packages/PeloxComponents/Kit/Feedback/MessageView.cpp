@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -127,7 +128,8 @@ void MessageView::paintEvent(QPaintEvent*) {
     painter.fillPath(shape, shown.fill.resolved(scheme));
     painter.setPen(QPen(shown.stroke.resolved(scheme), 1));
     painter.drawPath(shape);
-    const QColor tint = shown.tint.resolved(scheme);
+    // The words (and their symbol) read on the pale tint of their own colour.
+    const QColor tint = readableOnTint(shown.tint.resolved(scheme), shown.fill.resolved(scheme), theme());
     const QRect area = textRect(width(), height());
     const int side = messageSymbolSide(shown);
     const int gap = static_cast<int>(std::lround(shown.gap));

@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/Base/KitLabel.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -172,7 +173,11 @@ void StatusBadge::paintEvent(QPaintEvent*) {
                                ? readableInk(shown.foregroundColor(model.style, model.fill),
                                              shown.backgroundColor(model.style, model.fill))
                                : shown.foregroundColor(model.style, model.fill);
-    painter.setPen(ink.resolved(scheme));
+    // A soft or outlined badge's words read on the tint under them.
+    painter.setPen(model.fill == BadgeFill::solid
+                       ? ink.resolved(scheme)
+                       : readableOnTint(ink.resolved(scheme),
+                                        shown.backgroundColor(model.style, model.fill).resolved(scheme), theme()));
     painter.drawText(frame, Qt::AlignCenter, model.text);
 }
 

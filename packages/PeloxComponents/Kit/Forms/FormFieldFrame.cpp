@@ -106,7 +106,8 @@ void FormFieldFrame::apply(const FormFieldFrameLook& look) {
         m_icon->setFixedWidth(static_cast<int>(look.iconColumn));
     }
     m_edit->setPlaceholderText(look.placeholder);
-    m_edit->applyLook(look.inputFont, look.inputColor.resolved(scheme), look.placeholderColor.resolved(scheme),
+    m_edit->applyLook(look.inputFont, look.inputColor.resolved(scheme),
+                      fieldPlaceholderInk(look.placeholderColor.resolved(scheme), look.box, m_box->theme()),
                       look.accentColor.resolved(scheme));
     m_edit->setEchoMode(look.masksInput ? QLineEdit::Password : QLineEdit::Normal);
     m_edit->setEnabled(look.inputEnabled);

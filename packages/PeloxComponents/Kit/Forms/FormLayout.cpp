@@ -98,10 +98,10 @@ void FormFieldLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     const QRectF inner = QRectF(rect()).adjusted(current.padding.leading, current.padding.top, -current.padding.trailing,
                                                  -current.padding.bottom);
-    painter.setPen(current.labelColor.resolved(scheme));
+    painter.setPen(formTextInk(current.labelColor.resolved(scheme), theme()));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, current.caption);
     if (current.marker) {
-        painter.setPen(current.markerColor.resolved(scheme));
+        painter.setPen(formTextInk(current.markerColor.resolved(scheme), theme()));
         const double x = inner.left() + metrics.horizontalAdvance(current.caption) + current.spacing;
         painter.drawText(QRectF(x, inner.top(), inner.right() - x, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          *current.marker);
@@ -159,7 +159,7 @@ FormSectionTheme FormSectionTheme::standard() {
 
 FormSectionTheme FormSectionTheme::bordered() {
     return preset<FormSectionTheme>([] {
-        return formSectionPreset(SystemColors::gray().opacity(0.05), SystemColors::gray().opacity(0.3), 0, QSizeF());
+        return formSectionPreset(formSectionWash(), SystemColors::gray().opacity(0.3), 0, QSizeF());
     });
 }
 

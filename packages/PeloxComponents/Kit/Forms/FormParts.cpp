@@ -2,6 +2,8 @@
 
 #include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Base/KitMotion.h"
+#include "PeloxComponents/DesignModifiers/GlassBackground.h"
+#include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/Symbols.h"
@@ -97,23 +99,35 @@ int KitText::heightForWidth(int width) const {
     return static_cast<int>(std::ceil(std::max(bounds.height(), metrics.height())));
 }
 
-namespace {
+ThemeColor formSectionWash() { return SystemColors::gray().opacity(0.05); }
 
 // A form's words (its captions, required marks and errors) lie on whichever of
-// the theme's backgrounds the form is laid on: the ink is moved, as little as
-// it takes, until it reads on all of them.
+// the theme's backgrounds the form is laid on, bare, under a grouped
+// section's faint grey wash or under a glass section's material: the ink is
+// moved, as little as it takes, until it reads on all of them.
 QColor formTextInk(const QColor& ink, const ResolvedTheme& theme) {
     const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
     QList<QColor> grounds;
     for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
                                  ColorRole::tertiaryBackground, ColorRole::groupedBackground,
                                  ColorRole::secondaryGroupedBackground, ColorRole::tertiaryGroupedBackground}) {
-        grounds.append(opaqueOver(theme.color(role), window));
+        const QColor ground = opaqueOver(theme.color(role), window);
+        grounds.append(ground);
+        grounds.append(opaqueOver(theme.resolve(formSectionWash()), ground));
+        for (const bool interactive : {false, true}) {
+            grounds.append(opaqueOver(glassMaterial(theme.colorScheme(), interactive), ground));
+        }
     }
     return readableOnGrounds(ink, theme.color(ColorRole::primaryText), window, grounds, 4.6);
 }
 
-} // namespace
+QColor fieldPlaceholderInk(const QColor& placeholder, const KitBackground& box, const ResolvedTheme& theme) {
+    const GlassBackground shown = box.resolved(theme.colorScheme());
+    const QColor fill = shown.paintCase() == GlassBackground::Case::glass
+                            ? glassMaterial(theme.colorScheme(), shown.isInteractive)
+                            : shown.backgroundColor;
+    return readableOnTint(placeholder, fill, theme);
+}
 
 void KitText::paintEvent(QPaintEvent*) {
     QPainter painter(this);

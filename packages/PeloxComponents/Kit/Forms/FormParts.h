@@ -25,6 +25,17 @@
 
 namespace PeloxComponents::Kit {
 
+// The faint grey wash a grouped form section lays under its fields; a form's
+// words read on it as on the bare background.
+ThemeColor formSectionWash();
+// `ink` moved, as little as it takes, until it reads on every ground a form's
+// words lie on in `theme`: its backgrounds, bare, washed or under glass.
+QColor formTextInk(const QColor& ink, const ResolvedTheme& theme);
+// A field's placeholder ink: `placeholder` moved until it reads on the field's
+// box (its fill, or the glass material where it has none) over the theme's
+// backgrounds.
+QColor fieldPlaceholderInk(const QColor& placeholder, const KitBackground& box, const ResolvedTheme& theme);
+
 class KitText : public Themed<QWidget> {
     Q_OBJECT
 

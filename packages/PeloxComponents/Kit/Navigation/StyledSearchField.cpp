@@ -281,7 +281,8 @@ void StyledSearchField::refresh() {
         m_clearFade->setOpacity(1);
         m_clear->setVisible(shown.showsClear);
     }
-    m_field->applyLook(shown.font, shown.textColor.resolved(scheme), shown.placeholderColor.resolved(scheme),
+    m_field->applyLook(shown.font, shown.textColor.resolved(scheme),
+                       fieldPlaceholderInk(shown.placeholderColor.resolved(scheme), shown.plate.background, theme()),
                        current.borderColor.resolved(scheme));
     m_field->setPlaceholderText(shown.placeholder);
     if (m_viewModel && m_field->text() != m_viewModel->text()) {
