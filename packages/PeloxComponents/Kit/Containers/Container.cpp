@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Base/KitBase.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -181,13 +182,18 @@ void Container::apply() {
                                  margin + static_cast<int>(std::lround(padding.trailing)),
                                  margin + static_cast<int>(std::lround(padding.bottom)));
     m_column->setSpacing(static_cast<int>(std::lround(shown.spacing)));
-    const auto paintLabel = [scheme](QLabel* label, const std::optional<QString>& text, const ThemeFont& font,
-                                     const ThemeColor& color) {
+    // The container's words read on its own fill (the glass material where it
+    // has none) over whichever background it lies on.
+    const GlassBackground face = background.resolved(scheme);
+    const QColor fill = face.paintCase() == GlassBackground::Case::glass ? glassMaterial(scheme, face.isInteractive)
+                                                                          : face.backgroundColor;
+    const auto paintLabel = [this, scheme, fill](QLabel* label, const std::optional<QString>& text,
+                                                 const ThemeFont& font, const ThemeColor& color) {
         label->setVisible(text.has_value());
         label->setText(text.value_or(QString()));
         label->setFont(font.toQFont());
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color.resolved(scheme));
+        palette.setColor(QPalette::WindowText, readableOnTint(color.resolved(scheme), fill, theme()));
         label->setPalette(palette);
     };
     paintLabel(m_title, shown.title, shown.titleFont, shown.foreground);

@@ -4,6 +4,7 @@
 #include "PeloxComponents/Kit/Base/KitButton.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -185,11 +186,12 @@ void EmptyState::apply() {
     const int side = static_cast<int>(std::lround(shown.iconSize));
     m_icon->setFixedHeight(side);
     m_icon->setPixmap(Symbols::pixmap(model.icon, side, shown.iconColor.resolved(scheme), devicePixelRatioF()));
-    const auto style = [scheme](QLabel* label, const QString& text, const ThemeFont& font, const ThemeColor& color) {
+    const auto style = [this, scheme](QLabel* label, const QString& text, const ThemeFont& font, const ThemeColor& color) {
         label->setText(text);
         label->setFont(font.toQFont());
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color.resolved(scheme));
+        // Its words read on the backgrounds the row may lie on.
+        palette.setColor(QPalette::WindowText, readableOnTint(color.resolved(scheme), Qt::transparent, theme()));
         label->setPalette(palette);
     };
     style(m_title, model.title, shown.titleFont, shown.titleColor);

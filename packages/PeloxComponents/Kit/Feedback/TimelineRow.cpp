@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -177,11 +178,12 @@ void TimelineRow::apply(bool animate) {
     const int padding = static_cast<int>(std::lround(shown.verticalPadding));
     layout()->setContentsMargins(static_cast<int>(std::lround(shown.iconContainerSize + shown.spacing)), padding, 0,
                                  padding);
-    const auto style = [scheme](QLabel* label, const QString& text, ThemeFont font, const ThemeColor& color) {
+    const auto style = [this, scheme](QLabel* label, const QString& text, ThemeFont font, const ThemeColor& color) {
         label->setText(text);
         label->setFont(font.toQFont());
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color.resolved(scheme));
+        // Its words read on the backgrounds the row may lie on.
+        palette.setColor(QPalette::WindowText, readableOnTint(color.resolved(scheme), Qt::transparent, theme()));
         label->setPalette(palette);
     };
     ThemeFont titleFont = shown.titleFont;

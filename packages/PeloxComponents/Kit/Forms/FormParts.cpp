@@ -101,12 +101,11 @@ int KitText::heightForWidth(int width) const {
 
 ThemeColor formSectionWash() { return SystemColors::gray().opacity(0.05); }
 
-// A form's words (its captions, required marks and errors) lie on whichever of
-// the theme's backgrounds the form is laid on, bare, under a grouped
-// section's faint grey wash or under a glass section's material: the ink is
-// moved, as little as it takes, until it reads on all of them.
-QColor formTextInk(const QColor& ink, const ResolvedTheme& theme) {
-    const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+namespace {
+
+// The grounds a form's words lie on: the theme's backgrounds, bare, under a
+// grouped section's faint grey wash or under a glass section's material.
+QList<QColor> formGrounds(const ResolvedTheme& theme, const QColor& window) {
     QList<QColor> grounds;
     for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
                                  ColorRole::tertiaryBackground, ColorRole::groupedBackground,
@@ -118,7 +117,14 @@ QColor formTextInk(const QColor& ink, const ResolvedTheme& theme) {
             grounds.append(opaqueOver(glassMaterial(theme.colorScheme(), interactive), ground));
         }
     }
-    return readableOnGrounds(ink, theme.color(ColorRole::primaryText), window, grounds, 4.6);
+    return grounds;
+}
+
+} // namespace
+
+QColor formTextInk(const QColor& ink, const ResolvedTheme& theme) {
+    const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+    return readableOnGrounds(ink, theme.color(ColorRole::primaryText), window, formGrounds(theme, window), 4.6);
 }
 
 QColor fieldPlaceholderInk(const QColor& placeholder, const KitBackground& box, const ResolvedTheme& theme) {
@@ -126,7 +132,12 @@ QColor fieldPlaceholderInk(const QColor& placeholder, const KitBackground& box, 
     const QColor fill = shown.paintCase() == GlassBackground::Case::glass
                             ? glassMaterial(theme.colorScheme(), shown.isInteractive)
                             : shown.backgroundColor;
-    return readableOnTint(placeholder, fill, theme);
+    const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+    QList<QColor> grounds;
+    for (const QColor& ground : formGrounds(theme, window)) {
+        grounds.append(opaqueOver(fill, ground));
+    }
+    return readableOnGrounds(placeholder, placeholder, window, grounds, 4.6);
 }
 
 void KitText::paintEvent(QPaintEvent*) {

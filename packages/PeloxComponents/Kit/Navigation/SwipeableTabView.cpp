@@ -600,7 +600,8 @@ void SwipeableTabBar::paintEvent(QPaintEvent*) {
         const QRectF box(label.center().x() - content.width() / 2, label.center().y() - content.height() / 2,
                          content.width(), content.height());
         painter.setOpacity(look.opacity);
-        const QColor ink = look.color.resolved(scheme);
+        // A tab's own colour (an item's accent) reads on the bar's ground.
+        const QColor ink = readableOnTint(look.color.resolved(scheme), Qt::transparent, theme());
         QRectF textArea = box;
         if (look.icon) {
             const int side = std::max(1, static_cast<int>(std::lround(look.iconFont.pointSize)));
