@@ -97,7 +97,8 @@ void styleCardLabel(QLabel* label, const QFont& font, const QColor& ink) {
 
 QColor cardSecondaryInk(const QColor& ink) {
     QColor secondary = ink;
-    secondary.setAlphaF(ink.alphaF() * 0.65);
+    // Strong enough to read at 4.5 : 1 on a card's pale tinted fill too.
+    secondary.setAlphaF(ink.alphaF() * 0.72f);
     return secondary;
 }
 

@@ -7,6 +7,7 @@
 #include "PeloxComponents/Kit/Cards/CardSurface.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
@@ -229,7 +230,9 @@ void StatsCard::paintEvent(QPaintEvent*) {
         tint.setAlphaF(trend.alphaF() * 0.15);
         painter.fillPath(capsule, tint);
         painter.setFont(trendFont);
-        painter.setPen(trend);
+        // The trend's words read on the pale tint of their own colour.
+        const QColor ground = glass.backgroundColor.alpha() == 255 ? opaqueOver(tint, glass.backgroundColor) : tint;
+        painter.setPen(readableOnTint(trend, ground, resolved));
         painter.drawText(pillRect, Qt::AlignCenter, text);
         painter.restore();
     }

@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Base/KitBase.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
@@ -454,7 +455,8 @@ void Avatar::paintEvent(QPaintEvent*) {
             paintKitSymbol(painter, frame, *current.symbol, current.side * 0.5, ink, devicePixelRatioF());
         } else if (current.text) {
             painter.setFont(current.font.toQFont());
-            painter.setPen(ink);
+            // Initials read on the avatar's own fill.
+            painter.setPen(readableOnTint(ink, glass.backgroundColor, theme()));
             painter.drawText(frame, Qt::AlignCenter, *current.text);
         }
         break;
