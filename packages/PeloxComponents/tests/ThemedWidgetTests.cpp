@@ -444,6 +444,47 @@ TEST(ReadableTexts, FactCarryingTextsReadOnEveryGroundAndDisabledTextStaysFainte
     EXPECT_EQ(swatch.color(ColorRole::success), QColor(250, 240, 120));
 }
 
+// Words drawn on a pale tint of their own colour (a message, a badge, a
+// trend pill) read on it over every background of the theme, keeping their
+// hue; an ink that already reads stays as it is.
+TEST(ReadableTexts, AnInkOnATintReadsOverEveryBackgroundAndKeepsItsHue) {
+    const auto tint = [](QColor color, double alpha) {
+        color.setAlphaF(static_cast<float>(alpha));
+        return color;
+    };
+    struct Case {
+        const char* name;
+        QColor ink;
+        double fillAlpha; // the fill is the ink at this opacity; 0: no fill
+        bool keptAsIs;
+    };
+    const Case cases[] = {
+        {"green words on their tenth", QColor("#28A745"), 0.1, false},
+        {"orange words on their fifteenth", QColor("#E88A00"), 0.15, false},
+        {"blue words on their tenth", QColor("#0A84FF"), 0.1, false},
+        {"orange words straight on the ground", QColor("#FF9500"), 0, false},
+        {"near-black words on their tenth", QColor("#202020"), 0.1, true},
+    };
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const ResolvedTheme theme(ThemeLibrary::defaultTheme(), scheme);
+        const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (scheme == ColorScheme::light ? ", light" : ", dark"));
+            const QColor fill = c.fillAlpha > 0 ? tint(c.ink, c.fillAlpha) : QColor(Qt::transparent);
+            const QColor ink = readableOnTint(c.ink, fill, theme);
+            for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                         ColorRole::tertiaryBackground, ColorRole::groupedBackground}) {
+                const QColor ground = opaqueOver(fill, opaqueOver(theme.color(role), window));
+                EXPECT_GE(contrastRatio(opaqueOver(ink, ground), ground), 4.5) << colorRoleName(role).toStdString();
+            }
+            EXPECT_NEAR(ink.hslHueF(), c.ink.hslHueF(), 0.03);
+            if (c.keptAsIs && scheme == ColorScheme::light) {
+                EXPECT_EQ(ink, c.ink);
+            }
+        }
+    }
+}
+
 TEST(CurrentTheme, AReadWithoutAWidgetGivesTheBaselineThemeAndTheSameOneEachTime) {
     const auto first = currentTheme(nullptr);
     EXPECT_EQ(first->id(), "universal-default");

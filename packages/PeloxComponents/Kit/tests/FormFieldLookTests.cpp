@@ -7,7 +7,11 @@
 #include "PeloxComponents/Kit/Forms/FormLayout.h"
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 #include "PeloxComponents/Kit/Forms/TextFields.h"
+#include "PeloxComponents/DesignModifiers/GlassBackground.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,37 @@ TEST(FormFieldStyle, BorderTurnsToTheErrorColourAndTheRestStays) {
     EXPECT_EQ(plain.backgroundColor, error.backgroundColor);
     EXPECT_EQ(plain.shape, GlassShape::rect(8));
     EXPECT_EQ(formFieldPadding(*theme), 8);
+}
+
+// A form's error, required mark and caption read on the bare backgrounds, on
+// a grouped section's grey wash and under glass; a field's placeholder reads
+// on the field's own fill laid over any of them.
+TEST(FormInks, ErrorsAndPlaceholdersReadOnEveryGroundAFormLiesOn) {
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::light ? "light" : "dark");
+        const ResolvedTheme theme(PeloxComponents::ThemeLibrary::defaultTheme(), scheme);
+        const QColor window = PeloxComponents::opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+        const QColor error = formTextInk(theme.resolve(SystemColors::red()), theme);
+        KitBackground box;
+        box.backgroundColor = SystemColors::gray().opacity(0.1);
+        const QColor boxFill = theme.resolve(box.backgroundColor);
+        const QColor placeholder = fieldPlaceholderInk(theme.resolve(SystemColors::gray().opacity(0.5)), box, theme);
+        for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                     ColorRole::tertiaryBackground, ColorRole::secondaryGroupedBackground}) {
+            const QColor bare = PeloxComponents::opaqueOver(theme.color(role), window);
+            const QColor grounds[] = {bare, PeloxComponents::opaqueOver(theme.resolve(formSectionWash()), bare),
+                                      PeloxComponents::opaqueOver(PeloxComponents::glassMaterial(scheme, false), bare)};
+            for (const QColor& ground : grounds) {
+                EXPECT_GE(PeloxComponents::contrastRatio(PeloxComponents::opaqueOver(error, ground), ground), 4.5)
+                    << "error on " << ground.name().toStdString();
+                const QColor field = PeloxComponents::opaqueOver(boxFill, ground);
+                EXPECT_GE(PeloxComponents::contrastRatio(PeloxComponents::opaqueOver(placeholder, field), field), 4.5)
+                    << "placeholder on " << field.name().toStdString();
+            }
+        }
+        // Still the error's red.
+        EXPECT_NEAR(error.hslHueF(), theme.resolve(SystemColors::red()).hslHueF(), 0.03);
+    }
 }
 
 TEST(PrimaryActionButtonLook, LoadingShowsTheSpinnerAndTheQuieterFill) {
