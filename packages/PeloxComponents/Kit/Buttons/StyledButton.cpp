@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Base/KitBase.h"
 #include "PeloxComponents/Kit/Base/KitPress.h"
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 
 namespace PeloxComponents::Kit {
@@ -118,6 +119,13 @@ KitLabelLook styledButtonLook(const StyledButtonTheme& theme, const StyledButton
         fill = theme.destructiveBackground;
         ink = theme.destructiveForeground;
         break;
+    }
+    if (model.style == Style::primary || model.style == Style::destructive) {
+        // A filled button's title reads on its fill: the fill deepens (or
+        // lightens) in each scheme as far as that takes.
+        fill = ThemeColor::adaptive(
+            readableFillUnder(fill.resolved(ColorScheme::light), ink.resolved(ColorScheme::light)),
+            readableFillUnder(fill.resolved(ColorScheme::dark), ink.resolved(ColorScheme::dark)));
     }
     KitLabelLook look;
     look.showsSpinner = viewModel.showsProgress();
