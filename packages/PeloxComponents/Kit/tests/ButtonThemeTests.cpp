@@ -8,6 +8,7 @@
 #include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
 #include "PeloxComponents/Kit/Buttons/StyledButton.h"
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,25 @@ TEST(StyledButtonLook, DimsWhileBusyOrDisabledAndNeverActsWhenLoading) {
     EXPECT_EQ(styledButtonStyleFromRawValue(QStringLiteral("Primary")), std::nullopt);
     EXPECT_EQ(StyledButtonTheme::rounded().pressScale, 0.95);
     EXPECT_EQ(StyledButtonTheme::noPressScale().pressScale, 1.0);
+}
+
+// A filled styled button's title reads on its fill in both schemes, for the
+// kit's presets and for a theme's own colours; the fill keeps its hue.
+TEST(StyledButtonLook, AFilledButtonsTitleReadsOnItsFill) {
+    const StyledButtonTheme themes[] = {StyledButtonTheme::standard(), StyledButtonTheme::fromTheme(*kitTheme())};
+    const StyledButtonModel models[] = {StyledButtonModel::primary(QStringLiteral("Go")),
+                                        StyledButtonModel::destructive(QStringLiteral("Delete"))};
+    for (const StyledButtonTheme& theme : themes) {
+        for (const StyledButtonModel& model : models) {
+            const StyledButtonViewModel viewModel(model, {});
+            const KitLabelLook look = styledButtonLook(theme, viewModel);
+            for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+                const QColor fill = look.background.backgroundColor.resolved(scheme);
+                const QColor title = look.foreground.resolved(scheme);
+                EXPECT_GE(PeloxComponents::contrastRatio(title, fill), 4.5) << model.title.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
