@@ -35,7 +35,8 @@ double shadeOver(const QImage& backdrop, double least) {
                                 static_cast<float>(brightest.blueF() * (1 - opacity)));
     };
     double shade = least;
-    while (shade < 0.85 && PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < AuthBackdrop::leastWhiteContrast) {
+    while (shade < 0.85 &&
+           PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < AuthBackdrop::leastWhiteContrast) {
         shade += 0.05;
     }
     return shade;

@@ -76,7 +76,8 @@ void ContentThumbnail::paintEvent(QPaintEvent*) {
         QFont font = theme.font(PeloxDesignSystem::DesignTypographyRole::headline);
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
         painter.setFont(font);
-        painter.setPen(PeloxComponents::readableOnGrounds(theme.avatarForeground, theme.avatarForeground, fill, {fill}, 4.6));
+        painter.setPen(
+            PeloxComponents::readableOnGrounds(theme.avatarForeground, theme.avatarForeground, fill, {fill}, 4.6));
         painter.drawText(square, Qt::AlignCenter, initials());
         break;
     }

@@ -82,8 +82,8 @@ void OvalynThumbnail::paintEvent(QPaintEvent*) {
         QFont font = theme.typography.font(DesignTypographyRole::headline, DesignDensity::comfortable);
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
         painter.setFont(font);
-        painter.setPen(PeloxComponents::readableOnGrounds(PeloxDesignSystem::withOpacity(theme.onAccent, initialsOpacity()),
-                                                          theme.onAccent, fill, {fill}, 4.6));
+        const QColor faded = PeloxDesignSystem::withOpacity(theme.onAccent, initialsOpacity());
+        painter.setPen(PeloxComponents::readableOnGrounds(faded, theme.onAccent, fill, {fill}, 4.6));
         painter.drawText(square, Qt::AlignCenter, QString::fromStdString(leadingCharacters(m_content.text.toStdString(), 2)));
         break;
     }

@@ -378,8 +378,8 @@ void paintRangeBarChart(QPainter& painter, const QRectF& rect, const RangeBarCha
         const QColor card = PeloxComponents::opaqueOver(style.backgroundColor.resolve(theme),
                                                         theme.color(ColorRole::primaryBackground));
         const QColor range = PeloxComponents::opaqueOver(style.primaryColor.withOpacity(0.3).resolve(theme), card);
-        const QColor rule = PeloxComponents::readableOnGrounds(style.primaryColor.resolve(theme),
-                                                               theme.color(ColorRole::primaryText), card, {card, range}, 4.6);
+        const QColor rule = PeloxComponents::readableOnGrounds(
+            style.primaryColor.resolve(theme), theme.color(ColorRole::primaryText), card, {card, range}, 4.6);
         chart->addRules({}, {.color = ChartKit::ChartColor::exact(rule), .width = 2, .dashPattern = {5, 3}})
             .setData(level, {QString::fromStdString(data.averageAnnotation())});
     }

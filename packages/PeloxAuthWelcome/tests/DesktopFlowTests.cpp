@@ -373,8 +373,9 @@ TEST(WelcomeFieldPlaceholder, ReadsOnTheFieldOverTheLightestBackdropAndStaysFain
     // The lightest ground the backdrop leaves: a grey on which white reads at its least.
     QColor lightest(Qt::black);
     for (int level = 255; level >= 0; --level) {
-        if (PeloxComponents::contrastRatio(Qt::white, QColor(level, level, level)) >= AuthBackdrop::leastWhiteContrast) {
-            lightest = QColor(level, level, level);
+        const QColor grey(level, level, level);
+        if (PeloxComponents::contrastRatio(Qt::white, grey) >= AuthBackdrop::leastWhiteContrast) {
+            lightest = grey;
             break;
         }
     }

@@ -66,7 +66,8 @@ void paintBarRow(QPainter& painter, const QRectF& rect, const WidgetBarRow& row,
         painter.restore();
     };
     // The bar lies over the track, which is translucent: the bar's ground is both of them laid together.
-    const QColor barOverTrack = PeloxComponents::opaqueOver(barFill, PeloxComponents::opaqueOver(theme.fill, theme.widgetBackground));
+    const QColor trackFace = PeloxComponents::opaqueOver(theme.fill, theme.widgetBackground);
+    const QColor barOverTrack = PeloxComponents::opaqueOver(barFill, trackFace);
     drawTexts(filled, barOverTrack);
     drawTexts(QRectF(filled.right(), rect.top(), rect.width() - length, rect.height()), theme.fill);
 }
