@@ -12,9 +12,10 @@ namespace PeloxAuth {
 namespace {
 
 // The shade over the backdrop: at least the designed one, and as dark as it
-// takes for white to read at 7 : 1 on the backdrop's lightest part, so the
-// forms' light captions (white at a little under full strength) read at
-// 4.5 : 1 over a pale brand or a bright photograph.
+// takes for white to read at `leastWhiteContrast` on the backdrop's lightest
+// part, so the forms' light captions (white at a little under full strength)
+// and the fields' placeholders read at 4.5 : 1 over a pale brand or a bright
+// photograph.
 double shadeOver(const QImage& backdrop, double least) {
     double lightest = 0;
     QColor brightest(Qt::black);
@@ -34,7 +35,8 @@ double shadeOver(const QImage& backdrop, double least) {
                                 static_cast<float>(brightest.blueF() * (1 - opacity)));
     };
     double shade = least;
-    while (shade < 0.85 && PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < 7.0) {
+    while (shade < 0.85 &&
+           PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < AuthBackdrop::leastWhiteContrast) {
         shade += 0.05;
     }
     return shade;

@@ -27,6 +27,9 @@ public:
     // The least shade over the backdrop; a pale one gets as much more as its
     // light captions need to read.
     static constexpr double shadeOpacity = 0.35;
+    // How well white reads, at the least, on the backdrop's lightest part once
+    // shaded: enough for a placeholder on a field's faint white fill to read.
+    static constexpr double leastWhiteContrast = 10.0;
     static QString pictureName() { return QStringLiteral("AuthBackground"); }
 
     explicit AuthBackdrop(QWidget* parent = nullptr);

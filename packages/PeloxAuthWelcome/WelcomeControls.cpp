@@ -1,5 +1,7 @@
 #include "PeloxAuthWelcome/WelcomeControls.h"
 
+#include "PeloxAuthWelcome/AuthBackdrop.h"
+
 #include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
@@ -45,6 +47,22 @@ void drawCapsule(QPainter& painter, const QRectF& rect, const QColor& fill, cons
     painter.setPen(outline.isValid() ? QPen(outline, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill);
     painter.drawRoundedRect(rect, radius, radius);
+}
+
+// The placeholder: white a little faded, brought up as far as it needs to
+// read on the field's white fill at `fillOpacity` over the lightest ground the
+// backdrop leaves (a grey on which white reads at the backdrop's least).
+QColor placeholderInk(double fillOpacity) {
+    QColor lightest(Qt::black);
+    for (int level = 255; level >= 0; --level) {
+        const QColor grey(level, level, level);
+        if (PeloxComponents::contrastRatio(Qt::white, grey) >= AuthBackdrop::leastWhiteContrast) {
+            lightest = grey;
+            break;
+        }
+    }
+    const QColor field = PeloxComponents::opaqueOver(whiteAt(fillOpacity), lightest);
+    return PeloxComponents::readableOnGrounds(whiteAt(0.55), Qt::white, field, {field}, 4.6);
 }
 
 } // namespace
@@ -131,7 +149,7 @@ void WelcomeCapsuleField::restyle() {
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, whiteAt(0.55));
+    palette.setColor(QPalette::PlaceholderText, placeholderInk(look().fillOpacity));
     palette.setColor(QPalette::Highlight, whiteAt(0.35));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     m_edit->setPalette(palette);

@@ -1,6 +1,7 @@
 #include "PeloxPatternKit/ContentThumbnail.h"
 
 #include "PeloxPatternKit/Data/ThumbnailLayout.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/DesignGlyph.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 
@@ -67,12 +68,16 @@ void ContentThumbnail::paintEvent(QPaintEvent*) {
     switch (m_content.kind) {
     case Content::Kind::avatar: {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(theme.avatarBackground);
+        // The avatar's fill, deepened where it must be for its initials to read on it.
+        const QColor fill = PeloxComponents::readableFillUnder(
+            PeloxComponents::opaqueOver(theme.avatarBackground, theme.cardBackground), theme.avatarForeground, 4.6);
+        painter.setBrush(fill);
         painter.drawEllipse(square);
         QFont font = theme.font(PeloxDesignSystem::DesignTypographyRole::headline);
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
         painter.setFont(font);
-        painter.setPen(theme.avatarForeground);
+        painter.setPen(
+            PeloxComponents::readableOnGrounds(theme.avatarForeground, theme.avatarForeground, fill, {fill}, 4.6));
         painter.drawText(square, Qt::AlignCenter, initials());
         break;
     }

@@ -1,5 +1,6 @@
 #include "PeloxPatternKit/ListRowDelegate.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -36,7 +37,11 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->fillPath(shape, PeloxDesignSystem::withOpacity(theme.fill, 0.6));
     }
     const QColor primary = selected ? PeloxDesignSystem::readableForeground(theme.accent) : theme.text;
-    const QColor secondary = selected ? PeloxDesignSystem::withOpacity(primary, 0.8) : theme.secondaryText;
+    // The subtitle of a selected row is its title's colour a little faded, as far as it still reads on the accent.
+    const QColor secondary =
+        selected ? PeloxComponents::readableOnGrounds(PeloxDesignSystem::withOpacity(primary, 0.8), primary,
+                                                      theme.accent, {theme.accent}, 4.6)
+                 : theme.secondaryText;
     QRectF content = area.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QString symbol = index.data(symbolRole).toString();
     if (!symbol.isEmpty()) {

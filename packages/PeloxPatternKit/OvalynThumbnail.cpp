@@ -2,6 +2,7 @@
 
 #include "PeloxPatternKit/Data/ThumbnailLayout.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 
 #include <QFontMetricsF>
@@ -73,12 +74,16 @@ void OvalynThumbnail::paintEvent(QPaintEvent*) {
 
     switch (m_content.kind) {
     case Content::Kind::initials: {
-        disc(theme.accent);
+        // The accent, deepened where it must be for its own ink to read on it; the initials at their
+        // opacity, brought up as far as they need to read on the disc.
+        const QColor fill = PeloxComponents::readableFillUnder(theme.accent, theme.onAccent, 4.6);
+        disc(fill);
         // The comfortable headline of the theme's typography, whatever its density or provider.
         QFont font = theme.typography.font(DesignTypographyRole::headline, DesignDensity::comfortable);
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
         painter.setFont(font);
-        painter.setPen(PeloxDesignSystem::withOpacity(theme.onAccent, initialsOpacity()));
+        const QColor faded = PeloxDesignSystem::withOpacity(theme.onAccent, initialsOpacity());
+        painter.setPen(PeloxComponents::readableOnGrounds(faded, theme.onAccent, fill, {fill}, 4.6));
         painter.drawText(square, Qt::AlignCenter, QString::fromStdString(leadingCharacters(m_content.text.toStdString(), 2)));
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/MotionAware.h"
@@ -355,12 +356,17 @@ void TimelineStepRow::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(rail, railLineWidth / 2, railLineWidth / 2);
     }
 
+    // The texts' colours, each moved as far towards the text as it needs to read on the window.
+    const QColor window = palette().color(QPalette::Window);
+    const auto ink = [&](TimelineColor role) {
+        return PeloxComponents::readableOnGrounds(colour(theme, role), theme.text, window, {window}, 4.6);
+    };
     painter.setFont(g.title);
-    painter.setPen(colour(theme, look.title));
+    painter.setPen(ink(look.title));
     painter.drawText(QRectF(g.textX, 0, g.textWidth, g.titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
                      qText(m_step.title));
     painter.setFont(g.status);
-    painter.setPen(colour(theme, look.status));
+    painter.setPen(ink(look.status));
     painter.drawText(QRectF(g.textX, g.titleHeight + textSpacing, g.textWidth, g.statusHeight),
                      Qt::TextWordWrap | Qt::AlignLeft, qText(m_step.status));
     if (!g.detail.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "PeloxPatternKit/ValidatedForm.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/DesignLabel.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
@@ -49,8 +50,12 @@ public:
 private:
     void applyDanger() {
         QPalette palette = this->palette();
+        // The danger colour, moved as far towards the text as it needs to read on the form's ground.
+        const QColor window = palette.color(QPalette::Window);
+        const QColor ink = PeloxComponents::readableOnGrounds(currentDesignTheme().danger, currentDesignTheme().text,
+                                                              window, {window}, 4.6);
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::WindowText, currentDesignTheme().danger);
+            palette.setColor(group, QPalette::WindowText, ink);
         }
         setPalette(palette);
     }

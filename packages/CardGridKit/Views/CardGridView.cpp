@@ -12,6 +12,7 @@
 
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QList>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,6 +133,7 @@ void CardGridCell::setEditing(bool editing) {
         return;
     }
     if (!editing) {
+        stepBack();
         delete m_overlay;
         delete m_highlight;
         m_overlay = nullptr;
@@ -162,7 +165,61 @@ void CardGridCell::layoutOverlay() {
         m_overlay->adjustSize();
         m_overlay->move(width() - m_overlay->width(), 0);
         m_overlay->raise();
+        // Once the card's own layout has placed its parts at this size.
+        QMetaObject::invokeMethod(this, [this] { stepAsideUnderControls(); }, Qt::QueuedConnection);
     }
+}
+
+void CardGridCell::stepAsideUnderControls() {
+    stepBack();
+    if (m_overlay == nullptr || m_content == nullptr) {
+        return;
+    }
+    QRect controls;
+    for (const QAbstractButton* button : m_overlay->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(m_overlay)) {
+            controls |= QRect(button->mapTo(this, QPoint(0, 0)), button->size());
+        }
+    }
+    if (controls.isEmpty()) {
+        return;
+    }
+    // The outermost parts that fit the rule step aside whole (a badge with its text); the others are
+    // looked into.
+    QList<QWidget*> parts = m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    while (!parts.isEmpty()) {
+        QWidget* part = parts.takeFirst();
+        if (!part->isVisibleTo(this)) {
+            continue;
+        }
+        const QRect shape(part->mapTo(this, QPoint(0, 0)), part->size());
+        const QRect covered = shape & controls;
+        if (covered.isEmpty()) {
+            continue;
+        }
+        // Only a small part, a quarter or more of it under the controls: a count, a badge, a byline;
+        // never the card's picture, its figures or its body.
+        if (shape.width() > 2 * controls.width() || shape.height() > controls.height() ||
+            4LL * covered.width() * covered.height() < static_cast<long long>(shape.width()) * shape.height()) {
+            parts.append(part->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+            continue;
+        }
+        QSizePolicy keepsRoom = part->sizePolicy();
+        m_steppedAside.emplace_back(part, keepsRoom);
+        keepsRoom.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(keepsRoom);
+        part->hide();
+    }
+}
+
+void CardGridCell::stepBack() {
+    for (const auto& [part, policy] : m_steppedAside) {
+        if (part != nullptr) {
+            part->show();
+            part->setSizePolicy(policy);
+        }
+    }
+    m_steppedAside.clear();
 }
 
 void CardGridCell::resizeEvent(QResizeEvent* event) {

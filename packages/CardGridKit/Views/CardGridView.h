@@ -27,9 +27,12 @@
 
 #include <QPointer>
 #include <QScrollArea>
+#include <QSizePolicy>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QDrag;
 class QGraphicsOpacityEffect;
@@ -75,6 +78,11 @@ protected:
 private:
     void rebuildContent();
     void layoutOverlay();
+    // While editing, the small parts of the card that the edit controls lie
+    // over (a header's count or badge) step aside, keeping their room, and
+    // come back when editing ends.
+    void stepAsideUnderControls();
+    void stepBack();
     void applyDragLook(double look);
 
     CardGridView& m_grid;
@@ -88,6 +96,7 @@ private:
     bool m_pressed = false;
     bool m_dragged = false;
     double m_dragLook = 0;
+    std::vector<std::pair<QPointer<QWidget>, QSizePolicy>> m_steppedAside;
 };
 
 class CardGridView : public PeloxComponents::Themed<QScrollArea> {

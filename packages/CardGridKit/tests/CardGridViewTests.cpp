@@ -11,14 +11,17 @@
 
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace CardGridViewsTests {
 namespace {
@@ -50,15 +53,20 @@ std::string cellOrder(const CardGridView& grid) {
 
 class CardGridViewTest : public ThemedWindowFixture {
 protected:
-    void build(std::vector<CardPlacement> cards) {
+    using MakeContent = std::function<QWidget*(const CardPlacement&)>;
+
+    void build(std::vector<CardPlacement> cards, MakeContent makeContent = {}) {
         store = makeStore(std::move(cards), catalog());
         storage.saves = 0;
-        grid = new CardGridView(store, CardSurfaceOwnership::cardOwned, [](const CardPlacement& placement) {
-            auto* label = new QLabel(QString::fromStdString(placement.id));
-            label->setObjectName(QStringLiteral("content"));
-            label->setMinimumHeight(60);
-            return label;
-        });
+        if (!makeContent) {
+            makeContent = [](const CardPlacement& placement) {
+                auto* label = new QLabel(QString::fromStdString(placement.id));
+                label->setObjectName(QStringLiteral("content"));
+                label->setMinimumHeight(60);
+                return label;
+            };
+        }
+        grid = new CardGridView(store, CardSurfaceOwnership::cardOwned, std::move(makeContent));
         window->layout()->addWidget(grid);
         showWindow();
     }
@@ -138,6 +146,50 @@ TEST_F(CardGridViewTest, EditOverlayShowsOnlyInEditModeAndCallsTheStore) {
 
     store->setEditing(false);
     EXPECT_EQ(grid->cell("c")->editOverlay(), nullptr);
+}
+
+// A card whose header ends in a count, where the edit controls sit, over a
+// body as wide as the card.
+QWidget* cardWithHeaderCount(const CardPlacement&) {
+    auto* card = new QWidget;
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("LOCK-INS"), card);
+    title->setObjectName(QStringLiteral("title"));
+    header->addWidget(title, 1);
+    auto* count = new QLabel(QStringLiteral("3"), card);
+    count->setObjectName(QStringLiteral("count"));
+    header->addWidget(count);
+    column->addLayout(header);
+    auto* body = new QLabel(QStringLiteral("Ship the instrument chrome"), card);
+    body->setObjectName(QStringLiteral("body"));
+    body->setMinimumHeight(60);
+    column->addWidget(body);
+    return card;
+}
+
+TEST_F(CardGridViewTest, WhileEditingTheControlsTakeTheHeadersCountsPlaceAndGiveItBack) {
+    build(fourCards(), cardWithHeaderCount);
+    CardGridCell* cell = grid->cell("a");
+    auto* count = cell->findChild<QLabel*>(QStringLiteral("count"));
+    auto* title = cell->findChild<QLabel*>(QStringLiteral("title"));
+    auto* body = cell->findChild<QLabel*>(QStringLiteral("body"));
+    ASSERT_TRUE(count != nullptr && title != nullptr && body != nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return count->isVisible() && count->width() > 0; }));
+    const int titleWidth = title->width();
+
+    store->setEditing(true);
+    ASSERT_NE(cell->editOverlay(), nullptr);
+    EXPECT_TRUE(Testing::waitUntil([&] { return !count->isVisible(); }));
+    // The title and the body stay, and the count's room is kept.
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_EQ(title->width(), titleWidth);
+
+    store->setEditing(false);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_FALSE(count->sizePolicy().retainSizeWhenHidden());
 }
 
 TEST_F(CardGridViewTest, DraggingOverCardsReordersLiveAndADropSavesOnce) {

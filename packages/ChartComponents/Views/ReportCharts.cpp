@@ -15,6 +15,7 @@
 #include "ChartKit/Chart.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 namespace ChartComponents {
 
@@ -372,7 +373,14 @@ void paintRangeBarChart(QPainter& painter, const QRectF& rect, const RangeBarCha
         .setRanges(keys, markLow, markHigh);
     if (showsLine) {
         const std::vector<double> level{data.globalAverage()};
-        chart->addRules({}, {.color = style.primaryColor, .width = 2, .dashPattern = {5, 3}})
+        // The rule carries its label, which lies over the card and the ranges alike: its colour is moved as
+        // far as it must be for the label to read on both.
+        const QColor card = PeloxComponents::opaqueOver(style.backgroundColor.resolve(theme),
+                                                        theme.color(ColorRole::primaryBackground));
+        const QColor range = PeloxComponents::opaqueOver(style.primaryColor.withOpacity(0.3).resolve(theme), card);
+        const QColor rule = PeloxComponents::readableOnGrounds(
+            style.primaryColor.resolve(theme), theme.color(ColorRole::primaryText), card, {card, range}, 4.6);
+        chart->addRules({}, {.color = ChartKit::ChartColor::exact(rule), .width = 2, .dashPattern = {5, 3}})
             .setData(level, {QString::fromStdString(data.averageAnnotation())});
     }
     chart->paintTo(painter, plotRect);
@@ -507,15 +515,23 @@ void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const Perfo
         face.addRoundedRect(bubble, 4, 4);
         painter.fillPath(face, theme.resolve(PeloxComponents::ThemeColor::white()));
         painter.setFont(captionMedium);
-        painter.setPen(primary);
+        // The score in the chart's colour, deepened as far as it must be to read on the white bubble.
+        const QColor bubbleFace = theme.resolve(PeloxComponents::ThemeColor::white());
+        painter.setPen(PeloxComponents::readableOnGrounds(primary, theme.resolve(PeloxComponents::ThemeColor::black()),
+                                                          bubbleFace, {bubbleFace}, 4.6));
         painter.drawText(bubble, Qt::AlignCenter, QString::asprintf("%lld", static_cast<long long>(data.currentScore)));
     }
     y += 50 + 8;
 
-    paintTextLine(painter, QString::asprintf("%lld", static_cast<long long>(data.minScore)), caption2,
-                  withOpacity(textColor, 0.5), inner.left(), y, width / 2);
-    y += paintTextLine(painter, QString::asprintf("%lld", static_cast<long long>(data.maxScore)), caption2,
-                       withOpacity(textColor, 0.5), inner.left() + width / 2, y, width / 2, Qt::AlignRight) + 8;
+    // The scale's ends, faint, though no fainter than reads on the card.
+    const QColor cardFace = PeloxComponents::opaqueOver(style.backgroundColor.resolve(theme),
+                                                        theme.color(ColorRole::primaryBackground));
+    const QColor scaleEnds =
+        PeloxComponents::readableOnGrounds(withOpacity(textColor, 0.5), textColor, cardFace, {cardFace}, 4.6);
+    paintTextLine(painter, QString::asprintf("%lld", static_cast<long long>(data.minScore)), caption2, scaleEnds,
+                  inner.left(), y, width / 2);
+    y += paintTextLine(painter, QString::asprintf("%lld", static_cast<long long>(data.maxScore)), caption2, scaleEnds,
+                       inner.left() + width / 2, y, width / 2, Qt::AlignRight) + 8;
 
     // The legend: its label, then one chip per level, wrapping onto further lines.
     QFont legendFont = caption;

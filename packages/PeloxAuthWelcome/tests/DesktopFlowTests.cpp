@@ -19,11 +19,17 @@
 #include "PeloxAuthDesktop/SplitAuthView.h"
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "SharedInterfaces/Environment.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPalette>
 #include <QSettings>
+
+#include <algorithm>
 
 using namespace PeloxAuth;
 using namespace AuthTesting;
@@ -329,6 +335,56 @@ TEST_F(FlowTest, TheDefaultRootPicksTheFlowByStyle) {
         EXPECT_EQ(qobject_cast<PeloxAuthDesktop::SplitAuthView*>(root.flow()) != nullptr, c.split) << c.style;
         EXPECT_EQ(qobject_cast<MacAuthenticationView*>(root.flow()) != nullptr, !c.split) << c.style;
     }
+}
+
+// The theme mode of the shared manager for one test, put back after it.
+class ThemeModeForTest {
+public:
+    explicit ThemeModeForTest(PeloxComponents::ThemeMode mode)
+        : m_before(PeloxComponents::ThemeManager::shared().selectedThemeMode()) {
+        PeloxComponents::ThemeManager::shared().setThemeMode(mode);
+    }
+    ~ThemeModeForTest() { PeloxComponents::ThemeManager::shared().setThemeMode(m_before); }
+    ThemeModeForTest(const ThemeModeForTest&) = delete;
+    ThemeModeForTest& operator=(const ThemeModeForTest&) = delete;
+
+private:
+    PeloxComponents::ThemeMode m_before;
+};
+
+TEST(AuthBackdropShade, WhiteReadsOnEveryPartOfTheBackdropAtTheLeastItPromises) {
+    for (const auto mode : {PeloxComponents::ThemeMode::light, PeloxComponents::ThemeMode::dark}) {
+        ThemeModeForTest themed(mode);
+        AuthBackdrop backdrop;
+        backdrop.resize(480, 320);
+        const QImage shown = backdrop.grab().toImage();
+        double least = 21;
+        for (int y = 0; y < shown.height(); y += 8) {
+            for (int x = 0; x < shown.width(); x += 8) {
+                least = std::min(least, PeloxComponents::contrastRatio(Qt::white, shown.pixelColor(x, y)));
+            }
+        }
+        // The mesh is shaded at a quarter of the size and scaled smoothly, which blends but never lightens.
+        EXPECT_GE(least, AuthBackdrop::leastWhiteContrast - 0.2) << static_cast<int>(mode);
+    }
+}
+
+TEST(WelcomeFieldPlaceholder, ReadsOnTheFieldOverTheLightestBackdropAndStaysFainterThanTheText) {
+    // The lightest ground the backdrop leaves: a grey on which white reads at its least.
+    QColor lightest(Qt::black);
+    for (int level = 255; level >= 0; --level) {
+        const QColor grey(level, level, level);
+        if (PeloxComponents::contrastRatio(Qt::white, grey) >= AuthBackdrop::leastWhiteContrast) {
+            lightest = grey;
+            break;
+        }
+    }
+    WelcomeTextField field(QStringLiteral("Email"), QStringLiteral("envelope.fill"));
+    const QColor fill = PeloxComponents::opaqueOver(whiteAt(WelcomeFieldLook::at(0).fillOpacity), lightest);
+    const QColor placeholder =
+        PeloxComponents::opaqueOver(field.lineEdit()->palette().color(QPalette::PlaceholderText), fill);
+    EXPECT_GE(PeloxComponents::contrastRatio(placeholder, fill), 4.5) << placeholder.name().toStdString();
+    EXPECT_LT(placeholder.lightnessF(), 0.98) << "a placeholder must not read as typed text";
 }
 
 TEST(AuthBackdropMesh, BrandColoursSitWhereTheTableSays) {

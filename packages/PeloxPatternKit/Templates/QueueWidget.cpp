@@ -74,8 +74,11 @@ QueueWidget::QueueWidget(std::vector<WidgetQueuePerson> people, QString unit, st
     const bool compact = PeloxDesignSystem::designTheme(parent).density == PeloxDesignSystem::DesignDensity::compact;
     layout->addWidget(new WidgetAvatar(first.photo, first.initials, compact ? 32.0 : 44.0), 0, Qt::AlignVCenter);
     auto* names = column(0);
-    names->addWidget(textLine(first.name, Role::body, &DesignTheme::text));
-    names->addWidget(textLine(first.reason, Role::caption, &DesignTheme::secondaryText));
+    for (auto* line : {textLine(first.name, Role::body, &DesignTheme::text),
+                       textLine(first.reason, Role::caption, &DesignTheme::secondaryText)}) {
+        line->setGround(&DesignTheme::fill);
+        names->addWidget(line);
+    }
     layout->addLayout(names, 1);
     addFlexibleSpace(layout, 8);
     auto* action = new PeloxDesignSystem::BrandButton(actionTitle, PeloxDesignSystem::WidgetButtonStyle::primary().treatment());

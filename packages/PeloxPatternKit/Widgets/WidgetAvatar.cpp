@@ -45,17 +45,19 @@ void WidgetAvatar::paintAvatar(QPainter& painter, const QRectF& rect, const QPix
                             scaled.width(), scaled.height());
         painter.drawPixmap(target, image, QRectF(image.rect()));
     } else {
+        // From the soft accent to the accent, each end deepened (or lightened) as far as the initials need
+        // to read on it, so one ink reads over the whole disc.
+        const QColor soft = PeloxComponents::readableFillUnder(
+            PeloxComponents::opaqueOver(theme.accentSoft, theme.widgetBackground), theme.onAccent, 4.6);
+        const QColor deep = PeloxComponents::readableFillUnder(theme.accent, theme.onAccent, 4.6);
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-        gradient.setColorAt(0, theme.accentSoft);
-        gradient.setColorAt(1, theme.accent);
+        gradient.setColorAt(0, soft);
+        gradient.setColorAt(1, deep);
         painter.fillPath(circle, gradient);
         const bool body = avatarInitialsUseBody(rect.width(), theme.density);
         painter.setFont(theme.font(body ? PeloxDesignSystem::DesignTypographyRole::body
                                         : PeloxDesignSystem::DesignTypographyRole::caption));
-        // The initials read on both ends of the gradient.
-        painter.setPen(PeloxComponents::readableOnGrounds(
-            theme.onAccent, theme.onAccent, theme.accent,
-            {PeloxComponents::opaqueOver(theme.accentSoft, theme.widgetBackground), theme.accent}, 4.6));
+        painter.setPen(PeloxComponents::readableOnGrounds(theme.onAccent, theme.onAccent, deep, {soft, deep}, 4.6));
         painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(leadingCharacters(initials.toStdString(), 2)));
     }
     painter.restore();

@@ -1,5 +1,7 @@
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -137,6 +139,11 @@ QSize WidgetLabel::minimumSizeHint() const {
     return {0, static_cast<int>(std::ceil(QFontMetricsF(naturalFont()).height()))};
 }
 
+void WidgetLabel::setGround(Color ground) {
+    m_ground = ground;
+    update();
+}
+
 int WidgetLabel::heightForWidth(int width) const {
     const Lines lines = linesFor(width);
     const QFontMetricsF metrics(lines.font);
@@ -150,7 +157,12 @@ void WidgetLabel::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const Lines lines = linesFor(width());
     painter.setFont(lines.font);
-    painter.setPen(theme.*m_color);
+    if (m_ground != nullptr) {
+        const QColor ground = PeloxComponents::opaqueOver(theme.*m_ground, theme.widgetBackground);
+        painter.setPen(PeloxComponents::readableOnGrounds(theme.*m_color, theme.text, ground, {ground}, 4.6));
+    } else {
+        painter.setPen(theme.*m_color);
+    }
     const QFontMetricsF metrics(lines.font);
     double y = 0;
     for (const QString& line : lines.lines) {

@@ -31,6 +31,9 @@ public:
     // Letter spacing in points (−1 for the big figures).
     void setTracking(double points);
     void setAlignment(Qt::Alignment alignment);
+    // The fill the label lies on (over the widget's background), when it is
+    // not the widget's own: the colour moves as far as it must to read on it.
+    void setGround(Color ground);
 
     // The font and lines drawn at a width.
     struct Lines {
@@ -57,6 +60,7 @@ private:
     double m_minimumScale = 1;
     double m_tracking = 0;
     Qt::Alignment m_alignment = Qt::AlignLeading;
+    Color m_ground = nullptr;
 };
 
 } // namespace PeloxPatternKit

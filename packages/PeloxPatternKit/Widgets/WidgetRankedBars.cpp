@@ -65,7 +65,10 @@ void paintBarRow(QPainter& painter, const QRectF& rect, const WidgetBarRow& row,
                          Qt::AlignLeading | Qt::AlignVCenter, title);
         painter.restore();
     };
-    drawTexts(filled, barFill);
+    // The bar lies over the track, which is translucent: the bar's ground is both of them laid together.
+    const QColor trackFace = PeloxComponents::opaqueOver(theme.fill, theme.widgetBackground);
+    const QColor barOverTrack = PeloxComponents::opaqueOver(barFill, trackFace);
+    drawTexts(filled, barOverTrack);
     drawTexts(QRectF(filled.right(), rect.top(), rect.width() - length, rect.height()), theme.fill);
 }
 

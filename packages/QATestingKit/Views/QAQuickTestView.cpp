@@ -35,9 +35,11 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor brand = theme().color(ColorRole::brandPrimary);
+        const QColor ink = theme().color(ColorRole::onBrandPrimary);
+        // Each end of the gradient moved as far as it must for the large number to read on it.
         QLinearGradient fill(0, 0, 0, height());
-        fill.setColorAt(0, brand.lighter(115));
-        fill.setColorAt(1, brand.darker(110));
+        fill.setColorAt(0, PeloxComponents::readableFillUnder(brand.lighter(115), ink, 3.1));
+        fill.setColorAt(1, PeloxComponents::readableFillUnder(brand.darker(110), ink, 3.1));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(rect());
@@ -45,7 +47,7 @@ protected:
         font.setPointSizeF(27);
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(Qt::white);
+        painter.setPen(ink);
         painter.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
     }
 

@@ -2,9 +2,12 @@
 
 #include "QATestingKit/Views/QAViewRules.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetrics>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +18,23 @@ namespace {
 QColor withOpacityOf(QColor color, double opacity) {
     color.setAlphaF(color.alphaF() * opacity);
     return color;
+}
+
+// What shows under `widget`: the window's background with the fills of the
+// surfaces it lies on laid over it, the outermost first.
+QColor groundUnder(const QWidget& widget, const ResolvedTheme& theme) {
+    QList<const QASurface*> surfaces;
+    for (const QWidget* at = widget.parentWidget(); at != nullptr; at = at->parentWidget()) {
+        if (const auto* surface = qobject_cast<const QASurface*>(at)) {
+            surfaces.prepend(surface);
+        }
+    }
+    QColor ground = theme.color(PeloxComponents::ColorRole::primaryBackground);
+    ground.setAlpha(255);
+    for (const QASurface* surface : surfaces) {
+        ground = PeloxComponents::opaqueOver(surface->fillColor(), ground);
+    }
+    return ground;
 }
 
 } // namespace
@@ -77,6 +97,11 @@ void QAText::setPointSize(std::optional<double> size) {
     applyLook();
 }
 
+void QAText::showEvent(QShowEvent* event) {
+    applyLook();
+    Themed<QLabel>::showEvent(event);
+}
+
 void QAText::themeDidChange() {
     applyLook();
     Themed<QLabel>::themeDidChange();
@@ -93,8 +118,12 @@ void QAText::applyLook() {
     }
     setFont(font);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, m_color(current));
-    palette.setColor(QPalette::Text, m_color(current));
+    // The colour, moved as far towards the primary text as it needs to read on the surfaces under it.
+    const QColor ground = groundUnder(*this, current);
+    const QColor ink = PeloxComponents::readableOnGrounds(
+        m_color(current), current.color(PeloxComponents::ColorRole::primaryText), ground, {ground}, 4.6);
+    palette.setColor(QPalette::WindowText, ink);
+    palette.setColor(QPalette::Text, ink);
     setPalette(palette);
     if (m_maximumLines > 0) {
         setMaximumHeight(QFontMetrics(font).lineSpacing() * m_maximumLines + 2);
@@ -122,6 +151,10 @@ void QASymbol::paintEvent(QPaintEvent*) {
 
 QASurface::QASurface(QAColor fill, QACorner corner, QWidget* parent)
     : Themed<QWidget>(parent), m_fill(std::move(fill)), m_corner(corner) {}
+
+QColor QASurface::fillColor() const {
+    return m_fill ? m_fill(theme()) : QColor(Qt::transparent);
+}
 
 void QASurface::setFill(QAColor fill) {
     m_fill = std::move(fill);

@@ -48,6 +48,10 @@ public:
     void setPointSize(std::optional<double> size);
     void themeDidChange() override;
 
+protected:
+    // The surfaces it lies on are known once it is shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void applyLook();
 
@@ -86,6 +90,8 @@ public:
     // A capsule instead of the theme's radius.
     void setCapsule(bool capsule);
     void setRadius(std::optional<double> radius) { m_radius = radius; update(); }
+    // The fill as the theme resolves it; clear when it has none.
+    QColor fillColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ChartKit/Chart.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxDesignSystem/SegmentedTabBar.h"
 
 namespace ChartComponents {
@@ -124,8 +125,11 @@ BreakdownLegend::BreakdownLegend(BreakdownCategory category, std::vector<std::st
 
 void BreakdownLegend::themeDidChange() {
     QStringList entries;
+    // Each key is a text mark: its series colour, moved no further than it must be to read on the panel.
+    const QColor window = palette().color(QPalette::Window);
     for (const std::string& value : m_values) {
-        const QColor colour = breakdownColor(m_category, value).resolve(theme());
+        const QColor series = breakdownColor(m_category, value).resolve(theme());
+        const QColor colour = PeloxComponents::readableOnGrounds(series, series, window, {window}, 4.6);
         entries.append(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
                            .arg(colour.name(), QString::fromStdString(value).toHtmlEscaped()));
     }

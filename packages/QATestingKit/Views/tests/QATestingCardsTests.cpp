@@ -6,7 +6,12 @@
 #include "QATestingKit/Views/QAThemedParts.h"
 #include "QATestingKit/Views/QAViewRules.h"
 
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
+
 #include <QLabel>
+#include <QPalette>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -14,6 +19,46 @@
 namespace {
 
 using namespace QATestingKit;
+
+// A status colour written on a surface tinted with a status colour (the
+// flagged banner's red at 10 %), on a plain one, and on two nested ones reads
+// at 4.5 : 1 on what shows under it.
+TEST(QAThemedText, AStatusColourReadsOnTheSurfacesItLiesOn) {
+    using PeloxComponents::ColorRole;
+    const auto tint = [](double opacity) -> QAColor {
+        return [opacity](const ResolvedTheme& theme) {
+            QColor red = theme.resolve(PeloxComponents::SystemColors::red());
+            red.setAlphaF(red.alphaF() * opacity);
+            return red;
+        };
+    };
+    const struct {
+        const char* name;
+        QATestStatus status;
+        QAColor outer;
+        QAColor inner;
+    } rows[] = {{"failed on the red tint", QATestStatus::failed, roleColor(ColorRole::secondaryBackground), tint(0.1)},
+                {"failed on a plain card", QATestStatus::failed, roleColor(ColorRole::primaryBackground), nullptr},
+                {"skipped on a plain card", QATestStatus::skipped, roleColor(ColorRole::secondaryBackground), nullptr},
+                {"blocked on the red tint", QATestStatus::blocked, roleColor(ColorRole::primaryBackground), tint(0.1)},
+                {"passed on the red tint", QATestStatus::passed, roleColor(ColorRole::primaryBackground), tint(0.1)}};
+    for (const auto& row : rows) {
+        QASurface outer(row.outer, QACorner::medium);
+        QASurface* inner = row.inner ? new QASurface(row.inner, QACorner::medium, &outer) : nullptr;
+        auto* text = new QAText(QStringLiteral("Flagged for Review"), PeloxComponents::FontRole::caption,
+                                statusColorOf(row.status), inner != nullptr ? inner : &outer);
+        outer.show();
+        const ResolvedTheme& theme = PeloxComponents::resolvedTheme(&outer);
+        QColor ground = theme.color(ColorRole::primaryBackground);
+        ground.setAlpha(255);
+        ground = PeloxComponents::opaqueOver(row.outer(theme), ground);
+        if (row.inner) {
+            ground = PeloxComponents::opaqueOver(row.inner(theme), ground);
+        }
+        const QColor ink = PeloxComponents::opaqueOver(text->palette().color(QPalette::WindowText), ground);
+        EXPECT_GE(PeloxComponents::contrastRatio(ink, ground), 4.5) << row.name << ": " << ink.name().toStdString();
+    }
+}
 
 TEST(QATestingCards, APlanCardIsCompleteOnlyWithItemsAllDone) {
     const struct {
