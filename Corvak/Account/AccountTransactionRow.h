@@ -42,6 +42,15 @@ struct AccountTransactionFee {
     bool operator==(const AccountTransactionFee&) const = default;
 };
 
+// What a transaction's Activity Type reads. The broker files a dividend and an
+// interest payment as a transfer of cash under one transaction type, so that
+// type and the description say which it is: "Dividend", "Interest", or
+// "Dividend or Interest" when the description names neither. Any other
+// transaction reads as the broker's activity type ("Execution", "Transfer");
+// absent when the broker sends none.
+std::optional<QString> transactionActivityText(const QString& type, const std::optional<QString>& activityType,
+                                               const QString& description);
+
 struct AccountTransactionRow {
     QString id;
     Clock::Instant eventDate{};
