@@ -169,9 +169,11 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
         // Settlement is a day, not a moment: the broker's midnight is no time of the trade.
         settlementText = AccountFormat::dayText(*transaction.settlementDate);
     }
-    if (const auto activity = transactionActivityText(type, activityType, description)) {
+    const auto activity = transactionActivityText(type, activityType, description);
+    if (activity) {
         metadata.push_back({QStringLiteral("Activity Type"), *activity});
     }
+    typeText = type == QStringLiteral("DIVIDEND_OR_INTEREST") && activity ? *activity : AccountFormat::displayLabel(type);
     if (!description.isEmpty() && description != displayDescription) {
         metadata.push_back({QStringLiteral("Description"), description});
     }

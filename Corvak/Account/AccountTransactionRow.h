@@ -68,6 +68,10 @@ struct AccountTransactionRow {
     // What the Effect column says: "Expired" for such a removal, else the
     // effect's words ("Closing", "Multi-leg").
     QString effectText;
+    // The kind of transaction in words, under the effect: the type's label
+    // ("Trade", "Receive and Deliver"), a dividend or interest payment as
+    // its Activity Type reads ("Dividend").
+    QString typeText;
     QString displaySymbol;
     QString displayDescription;
     // What the Instrument column shows: an option as its contract.
