@@ -23,10 +23,13 @@
 #include "signals/engines/V10BreakoutAcceptanceEngine.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,7 +99,24 @@ Outcome search(ParameterOptimizer& optimizer, const BenchSupport::LiveSimMarket&
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const auto market = BenchSupport::makeLiveSimMarket(10);
+    // --workers N runs the parallel search on N workers (a shared machine's
+    // free cores), --days N searches N sessions; --only one|all runs just one of the two searches, for a
+    // profiler.
+    int cores = searchWorkers();
+    int days = 10;
+    std::string only;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == QStringLiteral("--workers")) {
+            cores = std::max(arguments[i + 1].toInt(), 1);
+        } else if (arguments[i] == QStringLiteral("--days")) {
+            days = std::max(arguments[i + 1].toInt(), 1);
+        } else if (arguments[i] == QStringLiteral("--only")) {
+            only = arguments[i + 1].toStdString();
+        }
+    }
+
+    const auto market = BenchSupport::makeLiveSimMarket(days);
     const auto candles = market.market->candles.candles();
     auto searched = std::make_shared<SearchMarket>();
     searched->bars.assign(candles.begin(), candles.end());
@@ -112,19 +132,17 @@ int main(int argc, char** argv) {
     const auto grid = LiveSimStudioKit::gridOf(LiveSimStudioKit::OptimizationGridType::standard, {});
     const ParameterOptimizer::RunSettings settings{LiveSimStudioKit::studioExecutionModel(), std::nullopt};
     const auto base = SignalKit::StrategyConfig::defaultMVP();
-    const int cores = searchWorkers();
-
     // One thread: one stack, on this thread.
     const auto stack = searchStacks(searched, engines, &runClock())();
     ParameterOptimizer serial(stack.service, stack.dataSourceFactory, base, &runClock(),
                               std::make_shared<SignalKit::SequentialUuidSource>(1));
     serial.setRunSettings(settings);
-    const auto one = search(serial, market, grid);
+    const auto one = only == "all" ? Outcome{} : search(serial, market, grid);
 
     // The sheet's search on every core.
     auto parallel = makeParallelSearch(searched, engines, base, cores, settings, &runClock(),
                                        std::make_shared<SignalKit::SequentialUuidSource>(1));
-    const auto all = search(*parallel, market, grid);
+    const auto all = only == "one" ? Outcome{} : search(*parallel, market, grid);
 
     const auto combinations = LiveSimStudioKit::runCount(grid);
     std::printf("Standard depth, %lld combinations over %zu bars\n", static_cast<long long>(combinations),

@@ -8,9 +8,11 @@
 // other snapshots builds its own.
 //
 // The runs ask the caller's option chains, as the caller's own runs do, so a
-// search prices its contracts as a run of the same configuration will: each
-// worker's question goes to the thread the chains live on and the worker
-// waits for the answer (the chains are not asked from two threads).
+// search prices its contracts as a run of the same configuration will. The
+// chains are asked on the thread they live on (never from two threads), and
+// each question once per search: the stacks of one searchStacks() call share
+// the answers, so a worker asks that thread only what no combination asked
+// before, and every combination prices a contract from the same answer.
 #pragma once
 
 #include "LiveSimKit/engine/SnapshotBuilder.h"

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include <mutex>
 #include <set>
 #include <string>
@@ -233,6 +236,99 @@ TEST_F(ParameterOptimizerTest, ASearchOverFetchedBarsOnEveryWorkerGivesTheSerial
     const std::lock_guard lock(*guard);
     EXPECT_EQ(threads->size(), 3u) << "one stack on each worker's own thread";
     EXPECT_EQ(threads->count(std::this_thread::get_id()), 0u);
+}
+
+// Option chains on the test's thread whose contract follows the underlying
+// price asked: which thread asked what, and how often.
+class PricedChains final : public OptionChainProvider {
+public:
+    using Question = std::tuple<std::string, SignalKit::TradeSide, Clock::Instant, double>;
+
+    std::vector<Question> questions;
+    std::set<std::thread::id> threads;
+
+    QCoro::Task<tl::expected<std::optional<OptionQuote>, std::string>> fetchChainForExpiration(
+        std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override {
+        questions.emplace_back(symbol, side, day, underlyingPrice);
+        threads.insert(std::this_thread::get_id());
+        OptionQuote quote;
+        quote.contractSymbol = symbol + " C" + std::to_string(static_cast<int>(underlyingPrice));
+        quote.strike = std::round(underlyingPrice);
+        quote.expiration = day;
+        quote.bid = underlyingPrice / 200;
+        quote.ask = underlyingPrice / 190;
+        quote.delta = 0.5;
+        co_return std::optional<OptionQuote>(quote);
+    }
+};
+
+// The workers of a search price their contracts on the caller's chains, asked
+// on the caller's thread, and each question goes there once however many
+// combinations trade on that bar: the results are a serial search's over the
+// same chains, which asks anew for every combination.
+TEST_F(ParameterOptimizerTest, ASearchAsksTheCallersChainsEachQuestionOnceOnTheirOwnThread) {
+    auto grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {2, 3};
+
+    auto serialChains = std::make_shared<PricedChains>();
+    auto store = std::make_shared<InMemorySessionStore>();
+    auto service = std::make_shared<LiveSimService>(
+        nullptr, LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()},
+        std::make_shared<InMemoryPresetStore>(std::vector{stored}), store, nullptr, nullptr, serialChains, &time,
+        std::make_shared<SignalKit::SequentialUuidSource>(5000));
+    service->setProcessingSlice(std::chrono::hours(1));
+    ParameterOptimizer priced(service, stack.factory(), base, &time,
+                              std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto serialValues = drain(run(priced, grid));
+    ASSERT_EQ(serialValues.size(), 24u);
+    const auto unpriced = drain(run(*serial(), grid));
+    ASSERT_EQ(unpriced.size(), 24u);
+    EXPECT_NE(unpriced.back().allResults(), serialValues.back().allResults()) << "the quotes price the trades";
+
+    auto chains = std::make_shared<PricedChains>();
+    QObject home;
+    auto market = std::make_shared<SearchMarket>();
+    market->bars = fixtureBars();
+    market->builder = std::make_shared<const TestSnapshotBuilder>();
+    market->optionChains = chains;
+    market->chainsHome = &home;
+    const EnginesFactory engines = [] { return LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()}; };
+    auto search = makeParallelSearch(market, engines, base, 3, {}, &time,
+                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto values = drain(run(*search, grid));
+    ASSERT_EQ(values.size(), serialValues.size());
+    EXPECT_EQ(values.back().allResults(), serialValues.back().allResults());
+
+    const std::set<PricedChains::Question> distinct(serialChains->questions.begin(), serialChains->questions.end());
+    ASSERT_LT(distinct.size(), serialChains->questions.size()) << "combinations trade on the same bars";
+    EXPECT_EQ(chains->questions.size(), distinct.size());
+    EXPECT_EQ(std::set<PricedChains::Question>(chains->questions.begin(), chains->questions.end()), distinct);
+    EXPECT_EQ(chains->threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+// A question the chains' thread can no longer take (its object is gone) is
+// read as no quote: the search runs to its end and estimates the contracts.
+TEST_F(ParameterOptimizerTest, ASearchWhoseChainsAreGoneEstimatesItsContracts) {
+    auto grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {2, 3};
+    const auto unpriced = drain(run(*serial(), grid));
+
+    auto chains = std::make_shared<PricedChains>();
+    auto market = std::make_shared<SearchMarket>();
+    market->bars = fixtureBars();
+    market->builder = std::make_shared<const TestSnapshotBuilder>();
+    market->optionChains = chains;
+    {
+        QObject gone;
+        market->chainsHome = &gone;
+    }
+    const EnginesFactory engines = [] { return LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()}; };
+    auto search = makeParallelSearch(market, engines, base, 3, {}, &time,
+                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto values = drain(run(*search, grid));
+    ASSERT_EQ(values.size(), unpriced.size());
+    EXPECT_EQ(values.back().allResults(), unpriced.back().allResults());
+    EXPECT_TRUE(chains->questions.empty());
 }
 
 } // namespace
