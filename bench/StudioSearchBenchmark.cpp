@@ -23,12 +23,15 @@
 #include "signals/engines/V10BreakoutAcceptanceEngine.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,18 +70,42 @@ std::uint64_t digest(const std::vector<OptimizationResult>& results) {
     return hash;
 }
 
+// The broker's chains as the studio holds them, on the main thread: the
+// same-day contract at the strike nearest the underlying, priced from it.
+// Counts the questions that reach it.
+class MainThreadChains final : public OptionChainProvider {
+public:
+    std::size_t asked = 0;
+
+    QCoro::Task<tl::expected<std::optional<OptionQuote>, std::string>> fetchChainForExpiration(
+        std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override {
+        ++asked;
+        OptionQuote quote;
+        quote.strike = std::round(underlyingPrice);
+        quote.contractSymbol = symbol + (side == SignalKit::TradeSide::long_ ? " C" : " P") +
+                               std::to_string(static_cast<long long>(quote.strike));
+        quote.expiration = day;
+        const double intrinsic = side == SignalKit::TradeSide::long_ ? underlyingPrice - quote.strike
+                                                                     : quote.strike - underlyingPrice;
+        quote.bid = std::max(intrinsic, 0.0) + 0.9;
+        quote.ask = quote.bid + 0.04;
+        quote.delta = side == SignalKit::TradeSide::long_ ? 0.5 : -0.5;
+        co_return std::optional<OptionQuote>(quote);
+    }
+};
+
 struct Outcome {
     double seconds = 0;
     double cpuSeconds = 0;
     std::vector<OptimizationResult> results;
 };
 
-Outcome search(ParameterOptimizer& optimizer, const BenchSupport::LiveSimMarket& market,
-               const ParameterGrid& grid) {
+// The searches run at once; the results are the first one's, and every
+// search's must equal them.
+Outcome search(const std::vector<ParameterOptimizer*>& optimizers, const BenchSupport::LiveSimMarket& market,
+               const ParameterGrid& grid, bool* allAlike = nullptr) {
     const auto began = std::chrono::steady_clock::now();
     const double cpuAtStart = BenchSupport::processCpuSeconds();
-    auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last, grid,
-                                     ExperimentScoringRule::profitFactor);
     auto last = [](SimStream<OptimizationProgress> s) -> QCoro::Task<std::vector<OptimizationResult>> {
         std::vector<OptimizationResult> results;
         while (auto value = co_await s->next()) {
@@ -86,12 +113,23 @@ Outcome search(ParameterOptimizer& optimizer, const BenchSupport::LiveSimMarket&
         }
         co_return results;
     };
-    auto task = last(stream);
+    std::vector<QCoro::Task<std::vector<OptimizationResult>>> tasks;
+    for (auto* optimizer : optimizers) {
+        tasks.push_back(last(optimizer->optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last, grid,
+                                                 ExperimentScoringRule::profitFactor)));
+    }
+    std::vector<std::vector<OptimizationResult>> results;
+    for (auto& task : tasks) {
+        results.push_back(
+            Concurrency::waitFor(std::move(task), std::chrono::hours(2)).value_or(std::vector<OptimizationResult>{}));
+    }
     Outcome outcome;
-    outcome.results = Concurrency::waitFor(std::move(task), std::chrono::hours(2)).value_or(
-        std::vector<OptimizationResult>{});
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     outcome.cpuSeconds = BenchSupport::processCpuSeconds() - cpuAtStart;
+    if (allAlike) {
+        *allAlike = std::all_of(results.begin(), results.end(), [&](const auto& r) { return r == results.front(); });
+    }
+    outcome.results = std::move(results.front());
     return outcome;
 }
 
@@ -125,6 +163,10 @@ int main(int argc, char** argv) {
     searched->sessionClose = [calendar = LiveSimStudioKit::MarketCalendar()](Clock::Instant barStart) {
         return calendar.marketClose(barStart);
     };
+    auto chains = std::make_shared<MainThreadChains>();
+    QObject chainsHome;
+    searched->optionChains = chains;
+    searched->chainsHome = &chainsHome;
     const EnginesFactory engines = [] {
         return LiveSimService::Engines{std::make_shared<SignalKit::V10BreakoutAcceptanceEngine>(),
                                        std::make_shared<SignalKit::MeanReversionSignalEngine>()};
@@ -137,12 +179,42 @@ int main(int argc, char** argv) {
     ParameterOptimizer serial(stack.service, stack.dataSourceFactory, base, &runClock(),
                               std::make_shared<SignalKit::SequentialUuidSource>(1));
     serial.setRunSettings(settings);
-    const auto one = only == "all" ? Outcome{} : search(serial, market, grid);
+    const auto one = only == "all" ? Outcome{} : search({&serial}, market, grid);
+    const std::size_t askedByOne = chains->asked;
 
     // The sheet's search on every core.
     auto parallel = makeParallelSearch(searched, engines, base, cores, settings, &runClock(),
                                        std::make_shared<SignalKit::SequentialUuidSource>(1));
-    const auto all = only == "one" ? Outcome{} : search(*parallel, market, grid);
+    const auto all = only == "one" ? Outcome{} : search({parallel.get()}, market, grid);
+    const std::size_t askedByAll = chains->asked - askedByOne;
+
+    // What the machine gives that many threads: as many single-thread
+    // searches of a slice of the grid at once, one worker each, sharing
+    // nothing (each over its own copy of the bars), against one such search
+    // alone. Each would take the lone search's time if the cores ran as fast
+    // busy together as one does alone.
+    auto slice = grid;
+    slice.riskPerTrade.resize(std::min<std::size_t>(slice.riskPerTrade.size(), 1));
+    slice.target1RR.resize(std::min<std::size_t>(slice.target1RR.size(), 1));
+    const auto sliceSearch = [&] {
+        return makeParallelSearch(std::make_shared<SearchMarket>(*searched), engines, base, 1, settings, &runClock(),
+                                  std::make_shared<SignalKit::SequentialUuidSource>(1));
+    };
+    Outcome lone;
+    Outcome ceiling;
+    bool aloneAlike = true;
+    if (only.empty()) {
+        const auto first = sliceSearch();
+        lone = search({first.get()}, market, slice);
+        std::vector<std::unique_ptr<ParameterOptimizer>> alone;
+        std::vector<ParameterOptimizer*> atOnce;
+        for (int i = 0; i < cores; ++i) {
+            alone.push_back(sliceSearch());
+            atOnce.push_back(alone.back().get());
+        }
+        ceiling = search(atOnce, market, slice, &aloneAlike);
+        aloneAlike = aloneAlike && ceiling.results == lone.results;
+    }
 
     const auto combinations = LiveSimStudioKit::runCount(grid);
     std::printf("Standard depth, %lld combinations over %zu bars\n", static_cast<long long>(combinations),
@@ -152,13 +224,27 @@ int main(int argc, char** argv) {
     std::printf("the sheet's search, %d workers: %.2f s (%.1f combinations/s), CPU %.2f s: %.1f cores busy\n", cores,
                 all.seconds, static_cast<double>(all.results.size()) / all.seconds, all.cpuSeconds,
                 all.cpuSeconds / all.seconds);
+    std::printf("option chain questions answered on the main thread: one thread %zu, %d workers %zu\n", askedByOne,
+                cores, askedByAll);
     const double speedUp = one.seconds / all.seconds;
     const double share = speedUp / cores;
     std::printf("speed-up %.2fx on %d cores: %.0f%% of the cores (target %.0f%%: %s)\n", speedUp, cores, 100 * share,
                 100 * targetShare, share >= targetShare ? "met" : "NOT MET");
+    if (only.empty()) {
+        // The share the cores reach running that many threads of this work,
+        // whatever runs them.
+        const double machineShare = lone.seconds / ceiling.seconds;
+        std::printf("a slice of %lld combinations: alone %.2f s; %d at once, sharing nothing, %.2f s, CPU %.2f s: "
+                    "%.1f cores busy, each at %.0f%% of its speed alone\n",
+                    static_cast<long long>(LiveSimStudioKit::runCount(slice)), lone.seconds, cores, ceiling.seconds,
+                    ceiling.cpuSeconds, ceiling.cpuSeconds / ceiling.seconds, 100 * machineShare);
+        std::printf("the sheet's search reaches %.0f%% of what %d threads of this machine give\n",
+                    100 * share / machineShare, cores);
+    }
     std::printf("results digest, one thread: %016llx\n", static_cast<unsigned long long>(digest(one.results)));
     std::printf("results digest, %d workers: %016llx\n", cores, static_cast<unsigned long long>(digest(all.results)));
-    const bool identical = one.results.size() == static_cast<std::size_t>(combinations) && one.results == all.results;
+    const bool identical = one.results.size() == static_cast<std::size_t>(combinations) &&
+                           one.results == all.results && aloneAlike;
     std::printf("results identical: %s\n", identical ? "yes" : "NO");
     return identical ? 0 : 1;
 }
