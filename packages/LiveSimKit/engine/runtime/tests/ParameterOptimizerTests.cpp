@@ -8,10 +8,15 @@
 #include "LiveSimKit/engine/runtime/SearchStacks.h"
 #include "LiveSimKit/store/InMemorySessionStore.h"
 #include "platform/Clock/ManualClock.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
+#include "testing/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <map>
 #include <tuple>
 
 #include <mutex>
@@ -236,6 +241,69 @@ TEST_F(ParameterOptimizerTest, ASearchOverFetchedBarsOnEveryWorkerGivesTheSerial
     const std::lock_guard lock(*guard);
     EXPECT_EQ(threads->size(), 3u) << "one stack on each worker's own thread";
     EXPECT_EQ(threads->count(std::this_thread::get_id()), 0u);
+}
+
+// Near the end of a search, a combination goes to a worker that has nothing
+// to run, not behind another worker's run: with two workers and three
+// combinations, the third runs on the worker that finished the second while
+// the first is still held.
+TEST_F(ParameterOptimizerTest, TheLastCombinationGoesToAnIdleWorkerNotBehindARun) {
+    auto grid = ParameterGrid::standard();
+    grid.holdCandlesRequired = {2, 3, 5};
+    struct Seen {
+        std::mutex guard;
+        std::vector<std::pair<std::thread::id, std::int64_t>> runs;
+        std::vector<std::shared_ptr<Stack>> stacks;
+        std::atomic<bool> released{false};
+    };
+    auto seen = std::make_shared<Seen>();
+    const Clock::TimeSource* clock = &time;
+    const auto preset = stored;
+    ParameterOptimizer::StackFactory factory = [clock, preset, seen] {
+        auto built = std::make_shared<Stack>(clock, preset);
+        {
+            const std::lock_guard lock(seen->guard);
+            seen->stacks.push_back(built);
+        }
+        DataSourceFactory sources = [built, seen](MarketReplayRequest,
+                                                 SignalKit::StrategyConfig config)
+            -> QCoro::Task<std::shared_ptr<MarketDataSource>> {
+            const auto hold = config.breakoutAcceptance.holdCandlesRequired;
+            {
+                const std::lock_guard lock(seen->guard);
+                seen->runs.emplace_back(std::this_thread::get_id(), hold);
+            }
+            // The first combination's run is held until the test lets it go.
+            while (hold == 2 && !seen->released) {
+                const bool slept =
+                    co_await Concurrency::sleep(Clock::SystemClock::shared(), std::chrono::milliseconds(2));
+                static_cast<void>(slept);
+            }
+            co_return std::make_shared<HistoricalMarketDataSource>(built->provider,
+                                                                   std::make_shared<TestSnapshotBuilder>(),
+                                                                   std::make_shared<InstantReplayClock>(), config);
+        };
+        return ParameterOptimizer::SimulationStack{built->service, std::move(sources)};
+    };
+    ParameterOptimizer parallel(factory, 2, base, &time, std::make_shared<SignalKit::SequentialUuidSource>(1));
+    Collector<OptimizationProgress> reader(run(parallel, grid));
+    const bool othersRan = Testing::waitUntil([&] {
+        const std::lock_guard lock(seen->guard);
+        return seen->runs.size() == 3;
+    });
+    seen->released = true;
+    EXPECT_TRUE(othersRan) << "the last combination waited behind the held run";
+    ASSERT_TRUE(Testing::waitUntil([&] { return *reader.finished; }));
+    EXPECT_EQ(reader.values->size(), 3u);
+    const std::lock_guard lock(seen->guard);
+    ASSERT_EQ(seen->runs.size(), 3u);
+    std::map<std::int64_t, std::thread::id> threadOf;
+    for (const auto& [thread, hold] : seen->runs) {
+        threadOf[hold] = thread;
+    }
+    ASSERT_EQ(threadOf.size(), 3u);
+    EXPECT_NE(threadOf[3], threadOf[2]);
+    EXPECT_EQ(threadOf[5], threadOf[3]);
 }
 
 // Option chains on the test's thread whose contract follows the underlying
