@@ -1,15 +1,25 @@
 // The optimization sheet's own search, as the studio starts it: the
 // Standard depth over ten sessions of one-minute bars through the studio's
-// snapshot builder, signal engines and fill model, on one worker per core
-// (LiveSimKit::makeParallelSearch), beside the same search run on one thread
-// over one simulation service, as the sheet ran it before.
+// snapshot builder, signal engines and fill model, its contracts priced on
+// option chains that live on the main thread as the studio's do, on one
+// worker per core (LiveSimKit::makeParallelSearch), beside the same search
+// run on one thread over one simulation service, as the sheet ran it before.
 //
 // Prints both wall times, the speed-up, the share of the cores' combined
 // speed the parallel search reaches (one core's speed taken from the
 // single-thread run; target 75 %), the CPU time of each run against its wall
 // time (how many cores the search kept busy, which other load on the machine
-// moves less than the speed-up), and a digest of every result's figures of
-// each run: the two must be identical.
+// moves less than the speed-up), how many chain questions reached the main
+// thread, and a digest of every result's figures of each run: the two must be
+// identical.
+//
+// The cores of a virtual machine shared with other work do not run as fast
+// all busy as one does alone, so the share is also set against what the
+// machine gives as many threads: that many lone searches of a slice of the
+// grid at once, sharing nothing, against one such search alone.
+//
+// --workers N (a shared machine's free cores), --days N, and --only one|all
+// (one search alone, for a profiler) change the run.
 #include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
 
@@ -137,9 +147,6 @@ Outcome search(const std::vector<ParameterOptimizer*>& optimizers, const BenchSu
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    // --workers N runs the parallel search on N workers (a shared machine's
-    // free cores), --days N searches N sessions; --only one|all runs just one of the two searches, for a
-    // profiler.
     int cores = searchWorkers();
     int days = 10;
     std::string only;
