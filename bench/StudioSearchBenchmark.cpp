@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
                 cores, askedByAll);
     const double speedUp = one.seconds / all.seconds;
     const double share = speedUp / cores;
-    std::printf("speed-up %.2fx on %d cores: %.0f%% of the cores (target %.0f%%: %s)\n", speedUp, cores, 100 * share,
+    std::printf("speed-up %.2fx on %d cores: %.1f%% of the cores (target %.0f%%: %s)\n", speedUp, cores, 100 * share,
                 100 * targetShare, share >= targetShare ? "met" : "NOT MET");
     if (only.empty()) {
         // The share the cores reach running that many threads of this work,
