@@ -247,6 +247,19 @@ int main(int argc, char** argv) {
                     ceiling.cpuSeconds, ceiling.cpuSeconds / ceiling.seconds, 100 * machineShare);
         std::printf("the sheet's search reaches %.0f%% of what %d threads of this machine give\n",
                     100 * share / machineShare, cores);
+        // CPU time per combination, which the cores other work takes moves
+        // less than wall times: what the search spends beyond one thread's,
+        // set against what the same threads sharing nothing spend beyond a
+        // lone one's, says whether the extra is the search's or the machine's.
+        const auto perRun = [](const Outcome& outcome, double runs) { return 1000 * outcome.cpuSeconds / runs; };
+        const double sliceRuns = static_cast<double>(LiveSimStudioKit::runCount(slice));
+        const double oneMs = perRun(one, static_cast<double>(combinations));
+        const double allMs = perRun(all, static_cast<double>(combinations));
+        const double loneMs = perRun(lone, sliceRuns);
+        const double atOnceMs = perRun(ceiling, sliceRuns * cores);
+        std::printf("CPU per combination: one thread %.1f ms, the sheet's search %.1f ms (%+.0f%%); a lone slice "
+                    "%.1f ms, %d at once %.1f ms (%+.0f%%)\n",
+                    oneMs, allMs, 100 * (allMs / oneMs - 1), loneMs, cores, atOnceMs, 100 * (atOnceMs / loneMs - 1));
     }
     std::printf("results digest, one thread: %016llx\n", static_cast<unsigned long long>(digest(one.results)));
     std::printf("results digest, %d workers: %016llx\n", cores, static_cast<unsigned long long>(digest(all.results)));
