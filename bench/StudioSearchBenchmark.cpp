@@ -211,8 +211,15 @@ int main(int argc, char** argv) {
     Outcome ceiling;
     bool aloneAlike = true;
     if (only.empty()) {
-        const auto first = sliceSearch();
-        lone = search({first.get()}, market, slice);
+        // The quickest of three: a lone thread on a busy machine loses its
+        // core now and then, which would flatter the searches at once.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto first = sliceSearch();
+            auto outcome = search({first.get()}, market, slice);
+            if (attempt == 0 || outcome.seconds < lone.seconds) {
+                lone = std::move(outcome);
+            }
+        }
         std::vector<std::unique_ptr<ParameterOptimizer>> alone;
         std::vector<ParameterOptimizer*> atOnce;
         for (int i = 0; i < cores; ++i) {
@@ -241,7 +248,7 @@ int main(int argc, char** argv) {
         // The share the cores reach running that many threads of this work,
         // whatever runs them.
         const double machineShare = lone.seconds / ceiling.seconds;
-        std::printf("a slice of %lld combinations: alone %.2f s; %d at once, sharing nothing, %.2f s, CPU %.2f s: "
+        std::printf("a slice of %lld combinations: alone %.2f s (the quickest of 3); %d at once, sharing nothing, %.2f s, CPU %.2f s: "
                     "%.1f cores busy, each at %.0f%% of its speed alone\n",
                     static_cast<long long>(LiveSimStudioKit::runCount(slice)), lone.seconds, cores, ceiling.seconds,
                     ceiling.cpuSeconds, ceiling.cpuSeconds / ceiling.seconds, 100 * machineShare);
