@@ -11,6 +11,8 @@
 #include <QPromise>
 #include <QThread>
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -58,7 +60,7 @@ public:
 
     QCoro::Task<Answer> fetchChainForExpiration(std::string symbol, SignalKit::TradeSide side, Clock::Instant day,
                                                 double underlyingPrice) override {
-        Question question{symbol, side, day, underlyingPrice};
+        Question question{symbol, side, day, std::bit_cast<std::uint64_t>(underlyingPrice)};
         std::shared_ptr<QPromise<Answer>> promise;
         QFuture<Answer> future;
         {
@@ -93,7 +95,9 @@ private:
         std::string symbol;
         SignalKit::TradeSide side;
         Clock::Instant day;
-        double underlyingPrice;
+        // The price's bits: the same price is the same question, and a price
+        // that is not a number still orders.
+        std::uint64_t underlyingPrice;
 
         bool operator<(const Question& other) const {
             return std::tie(symbol, side, day, underlyingPrice) <
