@@ -5,7 +5,9 @@
 // so no worker waits for another, for the network or for the caller's
 // thread. A worker's later runs share its replay while their request and
 // snapshot settings are those it was built for; a run whose settings build
-// other snapshots builds its own.
+// other snapshots builds its own. Each worker's service counts its ids up
+// from one, so a run's figures do not depend on which worker ran it or what
+// it ran before.
 //
 // The runs ask the caller's option chains, as the caller's own runs do, so a
 // search prices its contracts as a run of the same configuration will. The
