@@ -3,15 +3,16 @@
 // snapshot builder, signal engines and fill model, its contracts priced on
 // option chains that live on the main thread as the studio's do, on one
 // worker per core (LiveSimKit::makeParallelSearch), beside the same search
-// run on one thread over one simulation service, as the sheet ran it before.
+// run on one thread over one simulation service, as the sheet ran it before,
+// and on one worker thread.
 //
-// Prints both wall times, the speed-up, the share of the cores' combined
-// speed the parallel search reaches (one core's speed taken from the
+// Prints the wall times, the speed-up, the share of the cores' combined
+// speed the parallel search reaches (one core's speed taken from the quicker
 // single-thread run; target 75 %), the CPU time of each run against its wall
 // time (how many cores the search kept busy, which other load on the machine
 // moves less than the speed-up), how many chain questions reached the main
 // thread, and a digest of every result's figures of each run: the two must be
-// identical.
+// identical (and so must the one worker's).
 //
 // The cores of a virtual machine shared with other work do not run as fast
 // all busy as one does alone, so the share is also set against what the
@@ -188,12 +189,22 @@ int main(int argc, char** argv) {
     serial.setRunSettings(settings);
     const auto one = only == "all" ? Outcome{} : search({&serial}, market, grid);
     const std::size_t askedByOne = chains->asked;
+    // The same search on one worker thread: one core's speed, as the
+    // parallel search's workers run (the main thread has run this work
+    // slower on this machine).
+    Outcome oneWorker;
+    if (only.empty()) {
+        const auto single = makeParallelSearch(searched, engines, base, 1, settings, &runClock(),
+                                               std::make_shared<SignalKit::SequentialUuidSource>(1));
+        oneWorker = search({single.get()}, market, grid);
+    }
+    const std::size_t askedByOneWorker = chains->asked - askedByOne;
 
     // The sheet's search on every core.
     auto parallel = makeParallelSearch(searched, engines, base, cores, settings, &runClock(),
                                        std::make_shared<SignalKit::SequentialUuidSource>(1));
     const auto all = only == "one" ? Outcome{} : search({parallel.get()}, market, grid);
-    const std::size_t askedByAll = chains->asked - askedByOne;
+    const std::size_t askedByAll = chains->asked - askedByOne - askedByOneWorker;
 
     // What the machine gives that many threads: as many single-thread
     // searches of a slice of the grid at once, one worker each, sharing
@@ -235,14 +246,23 @@ int main(int argc, char** argv) {
                 searched->bars.size());
     std::printf("one thread: %.2f s (%.1f combinations/s), CPU %.2f s\n", one.seconds,
                 static_cast<double>(one.results.size()) / one.seconds, one.cpuSeconds);
+    if (only.empty()) {
+        std::printf("one worker thread: %.2f s (%.1f combinations/s), CPU %.2f s\n", oneWorker.seconds,
+                    static_cast<double>(oneWorker.results.size()) / oneWorker.seconds, oneWorker.cpuSeconds);
+    }
     std::printf("the sheet's search, %d workers: %.2f s (%.1f combinations/s), CPU %.2f s: %.1f cores busy\n", cores,
                 all.seconds, static_cast<double>(all.results.size()) / all.seconds, all.cpuSeconds,
                 all.cpuSeconds / all.seconds);
     std::printf("option chain questions answered on the main thread: one thread %zu, %d workers %zu\n", askedByOne,
                 cores, askedByAll);
-    const double speedUp = one.seconds / all.seconds;
+    // One core's speed: the quicker of the two single-thread runs.
+    const Outcome& quicker = only.empty() && oneWorker.seconds < one.seconds ? oneWorker : one;
+    const double oneCore = quicker.seconds;
+    const double speedUp = oneCore / all.seconds;
     const double share = speedUp / cores;
-    std::printf("speed-up %.2fx on %d cores: %.1f%% of the cores (target %.0f%%: %s)\n", speedUp, cores, 100 * share,
+    std::printf("speed-up %.2fx against the quicker single thread, on %d cores: %.1f%% of the cores "
+                "(target %.0f%%: %s)\n",
+                speedUp, cores, 100 * share,
                 100 * targetShare, share >= targetShare ? "met" : "NOT MET");
     if (only.empty()) {
         // The share the cores reach running that many threads of this work,
@@ -260,18 +280,19 @@ int main(int argc, char** argv) {
         // lone one's, says whether the extra is the search's or the machine's.
         const auto perRun = [](const Outcome& outcome, double runs) { return 1000 * outcome.cpuSeconds / runs; };
         const double sliceRuns = static_cast<double>(LiveSimStudioKit::runCount(slice));
-        const double oneMs = perRun(one, static_cast<double>(combinations));
+        const double oneMs = perRun(quicker, static_cast<double>(combinations));
         const double allMs = perRun(all, static_cast<double>(combinations));
         const double loneMs = perRun(lone, sliceRuns);
         const double atOnceMs = perRun(ceiling, sliceRuns * cores);
-        std::printf("CPU per combination: one thread %.1f ms, the sheet's search %.1f ms (%+.0f%%); a lone slice "
+        std::printf("CPU per combination: the quicker single thread %.1f ms, the sheet's search %.1f ms (%+.0f%%); a lone slice "
                     "%.1f ms, %d at once %.1f ms (%+.0f%%)\n",
                     oneMs, allMs, 100 * (allMs / oneMs - 1), loneMs, cores, atOnceMs, 100 * (atOnceMs / loneMs - 1));
     }
     std::printf("results digest, one thread: %016llx\n", static_cast<unsigned long long>(digest(one.results)));
     std::printf("results digest, %d workers: %016llx\n", cores, static_cast<unsigned long long>(digest(all.results)));
     const bool identical = one.results.size() == static_cast<std::size_t>(combinations) &&
-                           one.results == all.results && aloneAlike;
+                           one.results == all.results && aloneAlike &&
+                           (!only.empty() || oneWorker.results == one.results);
     std::printf("results identical: %s\n", identical ? "yes" : "NO");
     return identical ? 0 : 1;
 }
