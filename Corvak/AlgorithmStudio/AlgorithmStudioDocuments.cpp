@@ -187,8 +187,9 @@ QWidget* placeholder(const ReportPlaceholder& shown, const QString& name, QWidge
     return widget;
 }
 
-// The report's Markdown source as plain text in the monospaced body font, or
-// a spinner while it is read, or the placeholder of a missing report.
+// The report laid out as a document (its headings, lists and code in the
+// theme's text colour) without the run's local paths, or a spinner while it
+// is read, or the placeholder of a missing report.
 QWidget* reportBodyWidget(const ReportBody& body, QWidget* parent) {
     switch (body.kind) {
     case ReportBody::Kind::loading: {
@@ -203,9 +204,10 @@ QWidget* reportBodyWidget(const ReportBody& body, QWidget* parent) {
     case ReportBody::Kind::placeholder: return placeholder(*body.placeholder, QStringLiteral("reportMissing"), parent);
     case ReportBody::Kind::text: break;
     }
-    auto* text = studioLabel(studioText(body.text), FontRole::body, ColorRole::primaryText, parent, true);
+    auto* text = studioLabel(QString(), FontRole::body, ColorRole::primaryText, parent, true);
     text->setObjectName(QStringLiteral("reportText"));
-    text->setMonospaced(true);
+    text->setTextFormat(Qt::MarkdownText);
+    text->setText(studioText(reportReadingMarkdown(body.text)));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setContentsMargins(0, 8, 0, 8);
     return text;

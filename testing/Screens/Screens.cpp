@@ -296,6 +296,17 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-account-transactions-1440"), {1440, 900}, accountTab(QStringLiteral("Transactions")));
     screens.add(QStringLiteral("main-account-transactions-search-1280"), {1280, 800},
                 accountTab(QStringLiteral("Transactions"), false, QStringLiteral("QQQ $461")));
+    // The tables and their inspectors at the two laptop widths: the newest
+    // row, and the dividend (a row without an execution).
+    for (const int width : {1240, 1280}) {
+        const QSize size{width, 800};
+        const QString suffix = QStringLiteral("-%1").arg(width);
+        screens.add(QStringLiteral("main-account-orders") + suffix, size, accountTab(QStringLiteral("Orders")));
+        screens.add(QStringLiteral("main-account-transactions") + suffix, size,
+                    accountTab(QStringLiteral("Transactions")));
+        screens.add(QStringLiteral("main-account-transactions-dividend") + suffix, size,
+                    accountTab(QStringLiteral("Transactions"), false, QStringLiteral("dividend")));
+    }
     screens.add(QStringLiteral("main-robinhood"), main, section(AppSection::robinhood));
     screens.add(QStringLiteral("main-tradeForensics"), main, section(AppSection::tradeForensics));
     screens.add(QStringLiteral("main-algorithmStudio"), main, section(AppSection::algorithmStudio));

@@ -400,8 +400,9 @@ TEST(StudioViewTests, ReportsDocumentShowsTheReportSourcesAndOpensTheirFiles) {
     EXPECT_NE(section(comparisonSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return !shownText(comparisonSection).isEmpty(); }));
     EXPECT_EQ(shownText(comparisonSection), QStringLiteral("# Comparison\n\n**A** beats B\n"));
+    // Laid out as a document, not shown as its source.
     auto* text = section(comparisonSection)->findChild<Corvak::StudioLabel*>(QStringLiteral("reportText"));
-    EXPECT_EQ(text->font().styleHint(), QFont::Monospace);
+    EXPECT_EQ(text->textFormat(), Qt::MarkdownText);
     EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 
     section(comparisonSection)->findChild<QPushButton*>(QStringLiteral("openReportMarkdownButton"))->click();
@@ -417,8 +418,11 @@ TEST(StudioViewTests, ReportsDocumentShowsTheReportSourcesAndOpensTheirFiles) {
     // The run's report arrives; the comparison's, rebuilt, is read again.
     writeReport("# Rebuilt\n");
     comparison.edit().updatedAt += std::chrono::seconds(1);
-    view.show(run, std::string("# Run\n"), comparison);
-    EXPECT_EQ(shownText(runSection), QStringLiteral("# Run\n"));
+    view.show(run,
+              std::string("# Run\n\n- Command: `python3 /tmp/corvak-a1/run.py`\n- Artifact Directory: `/tmp/corvak-a1`\n"
+                          "- Symbol: `SPY`\n"),
+              comparison);
+    EXPECT_EQ(shownText(runSection), QStringLiteral("# Run\n\n- Symbol: `SPY`\n")) << "no temporary path is shown";
     EXPECT_NE(section(comparisonSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return shownText(comparisonSection) == QStringLiteral("# Rebuilt\n"); }));
 
