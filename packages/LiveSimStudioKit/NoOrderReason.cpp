@@ -54,13 +54,13 @@ void NoOrderTally::apply(const LiveSimKit::SimEvent& event) {
     using LiveSimKit::SimEventKind;
     switch (event.kind) {
     case SimEventKind::signal:
-        ++signals;
+        ++signalCount;
         if (event.signal && event.signal->state != SignalKit::SignalState::confirmed) {
             ++unconfirmed;
         }
         break;
     case SimEventKind::orderPlaced:
-        ++orders;
+        ++orderCount;
         break;
     case SimEventKind::annotation: {
         const std::string_view text = event.message ? std::string_view(*event.message) : std::string_view();
@@ -89,10 +89,10 @@ NoOrderTally tallyNoOrderReasons(std::span<const LiveSimKit::SimEvent> events) {
 }
 
 std::optional<std::string> noOrderReasonText(const NoOrderTally& tally) {
-    if (tally.orders > 0 || tally.signals == 0) {
+    if (tally.orderCount > 0 || tally.signalCount == 0) {
         return std::nullopt;
     }
-    const std::int64_t total = tally.signals;
+    const std::int64_t total = tally.signalCount;
     std::vector<std::string> parts;
     std::int64_t explained = 0;
     if (const auto blocked = sum(tally.regimeBlocks); blocked > 0) {

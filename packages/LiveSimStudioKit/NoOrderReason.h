@@ -18,9 +18,9 @@
 namespace LiveSimStudioKit {
 
 struct NoOrderTally {
-    std::int64_t signals = 0;
+    std::int64_t signalCount = 0;
     std::int64_t unconfirmed = 0;
-    std::int64_t orders = 0;
+    std::int64_t orderCount = 0;
     // What the regime gate blocked ("Mean Reversion SHORT in trend-up"), and
     // how often.
     std::map<std::string, std::int64_t> regimeBlocks;
