@@ -113,7 +113,8 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
 
 } // namespace
 
-Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs) {
+Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs,
+                                                        int sessionsBack) {
     // The clock outlives every studio the screens make (they go with their windows).
     static Clock::ManualClock runClock(fixture.clock().now());
     auto deps = Corvak::LiveSimulationStudioDependencies::standard(fixture.app().backend()->schwab.get());
@@ -134,7 +135,10 @@ Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, 
     // New York. The clock moves on with every run, so the day is taken from
     // the calendar rather than counted back from the clock.
     const LiveSimStudioKit::MarketCalendar calendar;
-    const auto day = LiveSimStudioKit::MarketCalendar::previousTradingDay(calendar.day(runClock.now()));
+    auto day = calendar.day(runClock.now());
+    for (int back = 0; back < sessionsBack; ++back) {
+        day = LiveSimStudioKit::MarketCalendar::previousTradingDay(day);
+    }
     const auto dayStart = calendar.startOfDay(day);
     studio->setHistoricalStartDate(calendar.marketOpen(dayStart));
     studio->setHistoricalEndDate(calendar.marketClose(dayStart));
