@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace Corvak {
@@ -107,14 +108,26 @@ void AlgorithmComparisonDocumentView::show(const std::vector<RunRef>& runs, cons
         // Each option stands for its run's place in `runs`; the pickers keep
         // their own copy of the list.
         const auto listed = std::make_shared<const std::vector<RunRef>>(runs);
-        const auto fill = [listed](QComboBox* box, const std::vector<std::size_t>& offered,
-                                  const std::optional<ObjectStore::Uuid>& chosen) {
+        // Runs of the same title (two back-tests of one configuration) are
+        // told apart by their dates.
+        auto labels = std::make_shared<std::vector<QString>>();
+        for (const auto& run : runs) {
+            QString label = QString::fromStdString(run->title);
+            const auto sameTitle = std::count_if(comparable.begin(), comparable.end(),
+                                                 [&](std::size_t other) { return runs[other]->title == run->title; });
+            if (sameTitle > 1)
+                label += QStringLiteral(" \u00B7 ") +
+                         formatDateRange(run->startDate, run->endDate).value_or(studioDateTime(run->createdAt));
+            labels->push_back(label);
+        }
+        const auto fill = [listed, labels](QComboBox* box, const std::vector<std::size_t>& offered,
+                                           const std::optional<ObjectStore::Uuid>& chosen) {
             const QSignalBlocker quiet(box);
             box->clear();
             box->addItem(QStringLiteral("None"), -1);
             for (const auto index : offered) {
                 const auto& run = (*listed)[index];
-                box->addItem(QString::fromStdString(run->title), static_cast<int>(index));
+                box->addItem((*labels)[index], static_cast<int>(index));
                 if (chosen && run->id == *chosen) box->setCurrentIndex(box->count() - 1);
             }
         };
