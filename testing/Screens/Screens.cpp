@@ -285,6 +285,9 @@ void registerScreens(ScreenRegistry& screens) {
                 sectionAfterClick(AppSection::liveSimulation, QStringLiteral("Historical")));
     screens.add(QStringLiteral("main-priceAction"), main, section(AppSection::priceAction));
     screens.add(QStringLiteral("main-meanReversion"), main, section(AppSection::meanReversion));
+    // The tiles and cards of both sections in a main window 1280 wide.
+    screens.add(QStringLiteral("main-priceAction-1280"), {1280, 800}, section(AppSection::priceAction));
+    screens.add(QStringLiteral("main-meanReversion-1280"), {1280, 800}, section(AppSection::meanReversion));
     screens.add(QStringLiteral("main-account"), main, section(AppSection::account));
     screens.add(QStringLiteral("main-account-orders"), main, accountTab(QStringLiteral("Orders")));
     screens.add(QStringLiteral("main-account-transactions"), main, accountTab(QStringLiteral("Transactions")));
