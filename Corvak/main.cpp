@@ -30,6 +30,7 @@
 #include "SettingsKit/Pages/AutoBackup.h"
 #include "SettingsKit/SystemPages/AppDataDeletion.h"
 #include "SettingsKit/SystemPages/SystemServices.h"
+#include "SettingsKit/SystemPages/PrivacySettingsPage.h"
 
 #include "PeloxComponents/Kit/Themed/Containers/ScrollWheelGuard.h"
 #include "options-data/OptionsDataPaths.h"
@@ -310,6 +311,8 @@ int main(int argc, char* argv[]) {
         }
         exitCode = QApplication::exec();
     }
+    // "Clear Data on Exit": the cache goes once the windows that used it have closed.
+    SettingsKit::clearPrivacyCacheOnExit(SettingsKit::SystemServices::shared(), SettingsKit::Settings::shared());
     // The app's stores are closed: a confirmed "Delete All Data" removes their folders now.
     deleteNotedApplicationData(false);
     return exitCode;

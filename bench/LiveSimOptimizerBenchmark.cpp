@@ -14,15 +14,11 @@
 // Each run also prints its CPU time against its wall time, and a digest of
 // every result's figures closes the output, so two builds can be shown to
 // find the same.
+//
+// The runs are in LiveSimOptimizerBenchmarkRun.cpp and the simulation stack
+// in LiveSimOptimizerBenchmarkStack.cpp.
+#include "LiveSimOptimizerBenchmarkSupport.h"
 #include "support/ComparisonReporter.h"
-#include "support/CpuTime.h"
-#include "support/LiveSimFixture.h"
-
-#include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
-#include "LiveSimKit/store/InMemorySessionStore.h"
-#include "platform/Clock/ManualClock.h"
-#include "signals/engines/BreakoutAcceptanceSignalEngine.h"
-#include "signals/engines/MeanReversionSignalEngine.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -30,9 +26,7 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,120 +35,7 @@
 
 namespace {
 
-using namespace LiveSimKit;
-
-const BenchSupport::LiveSimMarket& week() {
-    static const auto market = BenchSupport::makeLiveSimMarket(5);
-    return market;
-}
-
-const Clock::ManualClock& clock() {
-    static const Clock::ManualClock value(Clock::fromEpochMilliseconds(1'704'153'600'000));
-    return value;
-}
-
-// 10 × 10 × 10 = 1,000 combinations, all passing the filter.
-constexpr int combinations = 1000;
-
-ParameterGrid thousandCombinations() {
-    auto grid = ParameterGrid::standard();
-    grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
-    grid.target1RR = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75};
-    grid.target2RR = {3.0};
-    grid.extensionATRMultiplier = {0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2, 2.4, 2.6};
-    return grid;
-}
-
-ParameterOptimizer::SimulationStack makeStack() {
-    const auto& market = week();
-    auto store = std::make_shared<InMemorySessionStore>();
-    auto service = std::make_shared<LiveSimService>(
-        nullptr,
-        LiveSimService::Engines{std::make_shared<SignalKit::BreakoutAcceptanceSignalEngine>(),
-                                std::make_shared<SignalKit::MeanReversionSignalEngine>()},
-        std::make_shared<InMemoryPresetStore>(std::vector<StrategyPreset>{}), store, nullptr, nullptr, nullptr,
-        &clock());
-    // The worker's runs replay one market, prepared once for the stack as
-    // the application's search prepares it once for the search.
-    auto replay = BenchSupport::prepareSyntheticReplay(market);
-    DataSourceFactory factory = [replay](MarketReplayRequest,
-                                         SignalKit::StrategyConfig) -> QCoro::Task<std::shared_ptr<MarketDataSource>> {
-        co_return std::make_shared<HistoricalMarketDataSource>(replay, std::make_shared<InstantReplayClock>());
-    };
-    return ParameterOptimizer::SimulationStack{service, factory};
-}
-
-// The CPU seconds the process spent in each run (all threads), by run.
-std::map<std::string, double>& cpuSeconds() {
-    static std::map<std::string, double> value;
-    return value;
-}
-
-// A fingerprint of every figure of every result (FNV-1a over the bits of
-// the values): equal across builds when a change leaves the results as they were.
-std::uint64_t digest(const std::vector<OptimizationResult>& results) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            hash = (hash ^ bytes[i]) * 1099511628211ull;
-        }
-    };
-    for (const auto& result : results) {
-        mix(result.id.bytes.data(), result.id.bytes.size());
-        for (const std::int64_t count : {result.totalTrades, result.wins, result.losses}) {
-            mix(&count, sizeof count);
-        }
-        for (const double figure : {result.winRate, result.totalPnL, result.profitFactor, result.maxDrawdown,
-                                    result.sharpeRatio, result.returnPercent, result.combination.riskPerTrade,
-                                    result.combination.target1RR, result.combination.extensionATRMultiplier}) {
-            mix(&figure, sizeof figure);
-        }
-    }
-    return hash;
-}
-
-std::map<std::string, std::vector<OptimizationResult>>& lastResults() {
-    static std::map<std::string, std::vector<OptimizationResult>> results;
-    return results;
-}
-
-void optimize(benchmark::State& state, int workers, const std::string& run) {
-    const auto& market = week();
-    std::int64_t progressCount = 0;
-    for (auto _ : state) {
-        const double cpuAtStart = BenchSupport::processCpuSeconds();
-        ParameterOptimizer optimizer(&makeStack, workers, SignalKit::StrategyConfig::defaultMVP(), &clock(),
-                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
-        auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last,
-                                         thousandCombinations(), ExperimentScoringRule::totalPnL);
-        auto collect = [](SimStream<OptimizationProgress> s) -> QCoro::Task<std::vector<OptimizationProgress>> {
-            std::vector<OptimizationProgress> values;
-            for (;;) {
-                auto value = co_await s->next();
-                if (!value) {
-                    break;
-                }
-                values.push_back(std::move(*value));
-            }
-            co_return values;
-        };
-        auto task = collect(stream);
-        auto values = Concurrency::waitFor(std::move(task), std::chrono::minutes(30)).value_or(
-            std::vector<OptimizationProgress>{});
-        progressCount = static_cast<std::int64_t>(values.size());
-        if (!values.empty()) {
-            lastResults()[run] = values.back().allResults();
-        }
-        cpuSeconds()[run] = BenchSupport::processCpuSeconds() - cpuAtStart;
-    }
-    if (progressCount != combinations) {
-        state.SkipWithError("the optimizer did not report 1,000 combinations");
-        return;
-    }
-    state.counters["combinations/s"] = benchmark::Counter(combinations, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["workers"] = workers;
-}
+using namespace LiveSimOptimizerBench;
 
 // The cores this process may run on.
 std::vector<int> allowedCores() {
@@ -169,23 +50,6 @@ std::vector<int> allowedCores() {
         }
     }
     return cores;
-}
-
-// One worker with the calling thread pinned to `cpu`: the worker thread the
-// optimizer starts inherits the pin. The thread's cores are restored after.
-void optimizeOnCore(benchmark::State& state, int cpu, const std::string& run) {
-    cpu_set_t before;
-    CPU_ZERO(&before);
-    sched_getaffinity(0, sizeof before, &before);
-    cpu_set_t only;
-    CPU_ZERO(&only);
-    CPU_SET(cpu, &only);
-    if (sched_setaffinity(0, sizeof only, &only) != 0) {
-        state.SkipWithError("could not pin the run to its core");
-        return;
-    }
-    optimize(state, 1, run);
-    sched_setaffinity(0, sizeof before, &before);
 }
 
 const int allCores = std::max(QThread::idealThreadCount(), 1);
@@ -310,18 +174,13 @@ int main(int argc, char** argv) {
         std::printf("CPU per combination, 1 worker over %d: %.0f%% (target %.0f%%: %s)\n", allCores, 100 * kept,
                     100 * targetShare, kept >= targetShare ? "met" : "NOT MET");
     }
-    bool identical = true;
-    for (const auto& [run, results] : lastResults()) {
-        identical = identical && results.size() == combinations && results == lastResults().begin()->second;
-    }
+    const bool identical = allResultsIdentical();
     for (const auto& run : {allCoresRun(0), oneCoreRun}) {
-        const auto found = lastResults().find(run);
-        if (found != lastResults().end()) {
-            std::printf("results digest, %s: %016llx\n", run.c_str(),
-                        static_cast<unsigned long long>(digest(found->second)));
+        if (const auto found = resultsDigest(run)) {
+            std::printf("results digest, %s: %016llx\n", run.c_str(), static_cast<unsigned long long>(*found));
         }
     }
-    std::printf("results of all %zu runs identical: %s\n", lastResults().size(), identical ? "yes" : "NO");
+    std::printf("results of all %zu runs identical: %s\n", runsWithResults(), identical ? "yes" : "NO");
     benchmark::Shutdown();
     return reporter.anyFailed() || !identical ? 1 : 0;
 }

@@ -10,39 +10,28 @@
 // for comparison. Every run checks the rows it read and the requests it made,
 // so a fast but wrong run fails; the program prints requests made and wall
 // time of each.
+//
+// The broker and its accounts are made in SchwabBackfillBenchmarkBroker.cpp.
+#include "SchwabBackfillBenchmarkSupport.h"
 #include "support/ComparisonReporter.h"
 
 #include "Corvak/Schwab/SchwabAccountService.h"
 
-#include "SchwabAPIShared/SchwabAPIClientFactory.h"
-#include "platform/Clock/ManualClock.h"
-#include "platform/Coding/Iso8601.h"
 #include "platform/Concurrency/WaitFor.h"
-#include "platform/OpenAPIRuntime/QtNetworkTransport.h"
-#include "testing/FakeSchwab/FakeSchwab.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
-using Json = Coding::Json;
-using namespace std::chrono_literals;
-
-const Clock::Instant now = *Coding::parseIso8601("2024-06-14T16:00:00Z", Coding::FractionalSeconds::forbidden);
-constexpr const char* busyHash = "BUSY";
-constexpr const char* emptyHash = "EMPTY";
-constexpr int busyYears = 5;
-constexpr int ordersPerYear = 400;
-constexpr int transactionsPerYear = 1500;
-
-const char* typeNames[] = {"TRADE", "RECEIVE_AND_DELIVER", "DIVIDEND_OR_INTEREST", "ACH_RECEIPT", "ACH_DISBURSEMENT",
-                           "CASH_RECEIPT", "CASH_DISBURSEMENT", "ELECTRONIC_FUND", "WIRE_OUT", "WIRE_IN", "JOURNAL",
-                           "MEMORANDUM", "MARGIN_CALL", "MONEY_MARKET", "SMA_ADJUSTMENT"};
+using namespace SchwabBackfillBench;
 
 struct Walk {
     std::size_t rows = 0;
@@ -54,60 +43,12 @@ std::map<std::string, Walk>& walks() {
     return recorded;
 }
 
-class Broker {
-public:
-    Broker() {
-        schwab.latency = 20ms;
-        schwab.orders[emptyHash] = {};
-        schwab.transactions[emptyHash] = {};
-        const auto hour = std::chrono::hours(1);
-        for (int i = 0; i < busyYears * ordersPerYear; ++i) {
-            const auto at = now - (busyYears * 365 * 24 * hour) * (i + 1) / (busyYears * ordersPerYear + 1);
-            schwab.orders[busyHash].push_back(Json{{"orderId", i}, {"enteredTime", *Coding::formatIso8601(at, false)}});
-        }
-        for (int i = 0; i < busyYears * transactionsPerYear; ++i) {
-            const auto at = now - (busyYears * 365 * 24 * hour) * (i + 1) / (busyYears * transactionsPerYear + 1);
-            schwab.transactions[busyHash].push_back(Json{{"activityId", i},
-                                                         {"type", typeNames[i % 15]},
-                                                         {"time", *Coding::formatIso8601(at, false)},
-                                                         {"netAmount", 1.5 * i}});
-        }
-    }
-
-    std::unique_ptr<Corvak::SchwabAccountService> service(int concurrentTypes) {
-        SchwabAPIShared::SchwabAPIClientFactory factory({.apiOrigin = schwab.apiOrigin().toStdString()}, transport);
-        const SchwabAPIShared::TokenProvider token = []() -> QCoro::Task<tl::expected<std::string, OpenAPIRuntime::Error>> {
-            co_return std::string("bench-token");
-        };
-        Corvak::SchwabAccountService::Options options;
-        options.client = *factory.makeTraderClient(token);
-        options.tokenProvider = token;
-        options.transport = transport;
-        options.apiOrigin = schwab.apiOrigin().toStdString();
-        options.clock = &clock;
-        options.zone = *SignalKit::MarketTimeZone::named("America/New_York");
-        options.maxConcurrentTypes = concurrentTypes;
-        return std::make_unique<Corvak::SchwabAccountService>(options);
-    }
-
-    Testing::FakeSchwab schwab;
-    std::shared_ptr<OpenAPIRuntime::ClientTransport> transport =
-        std::make_shared<OpenAPIRuntime::QtNetworkTransport>(std::chrono::milliseconds(30'000));
-    Clock::ManualClock clock{now};
-};
-
-Broker& broker() {
-    static Broker instance;
-    return instance;
-}
-
 void Backfill(benchmark::State& state, const char* label, const char* hash, int concurrentTypes, std::size_t expectedRows,
               int expectedRequests) {
-    auto& fake = broker();
-    auto service = fake.service(concurrentTypes);
+    auto service = makeService(concurrentTypes);
     Walk walk;
     for (auto _ : state) {
-        const int before = fake.schwab.http().requestCount();
+        const int before = requestCount();
         auto orders = Concurrency::waitFor(service->fetchOrders(QString::fromLatin1(hash)), std::chrono::minutes(5));
         auto transactions =
             Concurrency::waitFor(service->fetchTransactionHistory(QString::fromLatin1(hash)), std::chrono::minutes(5));
@@ -116,7 +57,7 @@ void Backfill(benchmark::State& state, const char* label, const char* hash, int 
             break;
         }
         walk.rows = (*orders)->size() + (*transactions)->transactions.size();
-        walk.requests = fake.schwab.http().requestCount() - before;
+        walk.requests = requestCount() - before;
         if (walk.rows != expectedRows || walk.requests != expectedRequests) {
             std::fprintf(stderr, "rows %zu (expected %zu), requests %d (expected %d)\n", walk.rows, expectedRows,
                          walk.requests, expectedRequests);

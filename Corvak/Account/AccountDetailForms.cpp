@@ -28,6 +28,22 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A value that breaks where a reader expects it: a short last part after a
+// comma ("3:00 PM ET" of a trade time) stays on one line.
+QString keptTogetherAtTheEnd(const QString& value) {
+    const auto comma = value.lastIndexOf(QStringLiteral(", "));
+    if (comma < 0 || value.size() - comma - 2 > 12) {
+        return value;
+    }
+    QString text = value;
+    for (auto i = comma + 2; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ')) {
+            text[i] = QChar(0x00A0);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 AccountDetailForm::AccountDetailForm(QWidget* parent) : QScrollArea(parent), m_body(new QWidget), m_layout(new QVBoxLayout(m_body)) {
@@ -82,8 +98,11 @@ void AccountDetailForm::addRow(const QString& label, QWidget* value) {
 }
 
 void AccountDetailForm::addRow(const QString& label, const QString& value, bool monospaced) {
-    auto* field = plainLabel(value, m_body);
+    auto* field = plainLabel(keptTogetherAtTheEnd(value), m_body);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A value wider than the pane (a trade time with its zone, a long
+    // description) breaks onto further lines rather than being cut.
+    field->setWordWrap(true);
     if (monospaced) {
         field->setFont(PeloxComponents::monospacedFont());
     }
@@ -97,7 +116,9 @@ void AccountDetailForm::addRow(const QStringList& labelLines, QWidget* labelExtr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     for (int i = 0; i < labelLines.size(); ++i) {
-        layout->addWidget(i == 0 ? plainLabel(labelLines[i], stack) : secondaryLabel(labelLines[i], stack));
+        auto* line = i == 0 ? plainLabel(labelLines[i], stack) : secondaryLabel(labelLines[i], stack);
+        line->setWordWrap(true);
+        layout->addWidget(line);
     }
     if (labelExtra) {
         labelExtra->setParent(stack);

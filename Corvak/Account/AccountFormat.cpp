@@ -135,6 +135,11 @@ QString tableTimeText(Clock::Instant instant) {
     return Shown::dayMonth(instant, Shown::marketZone()) + QLatin1Char(' ') + Shown::time(instant, Shown::marketZone());
 }
 
+CellLines tableTimeLines(Clock::Instant instant) {
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    return {Shown::dayMonth(instant, Shown::marketZone()), Shown::time(instant, Shown::marketZone())};
+}
+
 QString timeColumnTitle() {
     return QStringLiteral("Time (ET)");
 }

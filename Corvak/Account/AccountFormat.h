@@ -14,6 +14,7 @@
 //                         its zone: "Mar 4, 2025, 2:05 PM ET"
 //   tableTimeText         the same without year or zone, for columns whose title names the zone
 //                         (timeColumnTitle, "Time (ET)"): "Mar 4 2:05 PM"
+//   tableTimeLines        the same on a cell's two lines, the day over the time: "Mar 4", "2:05 PM"
 //   dayText               "Mar 4, 2025": the day in New York (the design system's date), for the
 //                         days of the account (settlement, balance snapshots, closed positions)
 //   relativeText          "5 minutes ago", "yesterday", "in 3 hours"
@@ -65,6 +66,7 @@ struct CellLines {
     QString detail;
     bool operator==(const CellLines&) const = default;
 };
+CellLines tableTimeLines(Clock::Instant instant);
 CellLines instrumentLines(const QString& symbol, const QString& description);
 CellLines descriptionLines(const QString& description);
 

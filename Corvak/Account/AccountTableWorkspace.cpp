@@ -104,7 +104,9 @@ AccountTableWorkspace::AccountTableWorkspace(Texts texts, AccountRowSortProxy::T
     m_noMatches->setObjectName(QStringLiteral("workspaceNoMatches"));
     m_noSelection->setObjectName(QStringLiteral("workspaceNoSelection"));
     m_inspector->setObjectName(QStringLiteral("workspaceInspector"));
-    m_inspector->setMinimumWidth(280);
+    // Narrow enough to leave a laptop's table its whole order numbers; a
+    // value wider than the pane goes under its label and wraps.
+    m_inspector->setMinimumWidth(240);
     m_inspector->setMaximumWidth(480);
     m_inspector->addWidget(m_noSelection);
 
@@ -124,7 +126,7 @@ AccountTableWorkspace::AccountTableWorkspace(Texts texts, AccountRowSortProxy::T
     splitter->addWidget(m_inspector);
     splitter->setStretchFactor(0, 1);
     // The inspector starts at its least width, so the table has the room of its columns.
-    splitter->setSizes({720, 280});
+    splitter->setSizes({720, 240});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->addLayout(bar);
@@ -359,9 +361,13 @@ std::vector<AccountRowKeys> keysOf(const std::vector<Row>& rows) {
 // The columns both workspaces show alike.
 template <typename R>
 AccountTableColumn<R> timeColumn() {
-    return {.title = AccountFormat::timeColumnTitle(), .minimumWidth = 100, .idealWidth = 130,
-            .text = [](const R& r) { return AccountFormat::tableTimeText(r.eventDate); },
-            .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }, .keptWhole = true};
+    // The day over the time, as the instrument's two lines stand: a laptop's
+    // table has no room for both on one line beside whole order numbers.
+    return {.title = AccountFormat::timeColumnTitle(), .minimumWidth = 64, .idealWidth = 100,
+            .text = [](const R& r) { return AccountFormat::tableTimeLines(r.eventDate).text; },
+            .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); },
+            .secondary = [](const R& r) { return AccountFormat::tableTimeLines(r.eventDate).detail; },
+            .keptWhole = true};
 }
 
 template <typename R>
@@ -419,7 +425,7 @@ std::vector<AccountTableColumn<AccountOrderRow>> AccountOrdersTableWorkspace::co
             {.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
              .text = [](const R& r) { return r.orderNumber; },
              .sortKey = [](const R& r) { return QVariant(static_cast<double>(r.orderID)); },
-             .secondaryStyle = true}};
+             .secondaryStyle = true, .keptWhole = true}};
 }
 
 AccountOrdersTableWorkspace::AccountOrdersTableWorkspace(QWidget* parent)
@@ -452,7 +458,7 @@ std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableW
             {.title = QStringLiteral("Effect"), .minimumWidth = 80, .idealWidth = 110,
              .text = [](const R& r) { return r.effectText; },
              .sortKey = [](const R& r) { return QVariant(r.effect); },
-             .secondary = [](const R& r) { return AccountFormat::displayLabel(r.type); },
+             .secondary = [](const R& r) { return r.typeText; },
              .mainLineKept = true},
             quantityColumn<R>(),
             priceColumn<R>(),
@@ -465,7 +471,7 @@ std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableW
             {.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
              .text = [](const R& r) { return r.orderNumber; },
              .sortKey = [](const R& r) { return QVariant(r.orderNumber); },
-             .secondaryStyle = true}};
+             .secondaryStyle = true, .keptWhole = true}};
 }
 
 AccountTransactionsTableWorkspace::AccountTransactionsTableWorkspace(QWidget* parent)

@@ -7,6 +7,7 @@
 
 #include "platform/Coding/Enumeration.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,6 +30,28 @@ QString trimmed(const std::optional<std::string>& text) {
 }
 
 } // namespace
+
+std::optional<QString> transactionActivityText(const QString& type, const std::optional<QString>& activityType,
+                                               const QString& description) {
+    if (type == QStringLiteral("DIVIDEND_OR_INTEREST")) {
+        // The broker's own descriptions: "QUALIFIED DIVIDEND", "PR YR DIV
+        // REINVEST", "CREDIT INTEREST", "SCHWAB1 INT 02/27-03/28".
+        static const QRegularExpression dividend(QStringLiteral("\\bDIV(IDEND)?S?\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression interest(QStringLiteral("\\bINT(EREST)?\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const bool paysDividend = dividend.match(description).hasMatch();
+        const bool paysInterest = interest.match(description).hasMatch();
+        if (paysDividend != paysInterest) {
+            return paysDividend ? QStringLiteral("Dividend") : QStringLiteral("Interest");
+        }
+        return QStringLiteral("Dividend or Interest");
+    }
+    if (activityType) {
+        return AccountFormat::displayLabel(*activityType);
+    }
+    return std::nullopt;
+}
 
 AccountTransactionExecution::AccountTransactionExecution(int index, const Schemas::TransferItem& item) {
     const auto symbolText = trimmed(AccountHistorySyncProjectionStore::instrumentSymbol(item.instrument));
@@ -146,9 +169,11 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
         // Settlement is a day, not a moment: the broker's midnight is no time of the trade.
         settlementText = AccountFormat::dayText(*transaction.settlementDate);
     }
-    if (activityType) {
-        metadata.push_back({QStringLiteral("Activity Type"), AccountFormat::displayLabel(*activityType)});
+    const auto activity = transactionActivityText(type, activityType, description);
+    if (activity) {
+        metadata.push_back({QStringLiteral("Activity Type"), *activity});
     }
+    typeText = type == QStringLiteral("DIVIDEND_OR_INTEREST") && activity ? *activity : AccountFormat::displayLabel(type);
     if (!description.isEmpty() && description != displayDescription) {
         metadata.push_back({QStringLiteral("Description"), description});
     }

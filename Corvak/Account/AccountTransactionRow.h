@@ -42,6 +42,15 @@ struct AccountTransactionFee {
     bool operator==(const AccountTransactionFee&) const = default;
 };
 
+// What a transaction's Activity Type reads. The broker files a dividend and an
+// interest payment as a transfer of cash under one transaction type, so that
+// type and the description say which it is: "Dividend", "Interest", or
+// "Dividend or Interest" when the description names neither. Any other
+// transaction reads as the broker's activity type ("Execution", "Transfer");
+// absent when the broker sends none.
+std::optional<QString> transactionActivityText(const QString& type, const std::optional<QString>& activityType,
+                                               const QString& description);
+
 struct AccountTransactionRow {
     QString id;
     Clock::Instant eventDate{};
@@ -59,6 +68,10 @@ struct AccountTransactionRow {
     // What the Effect column says: "Expired" for such a removal, else the
     // effect's words ("Closing", "Multi-leg").
     QString effectText;
+    // The kind of transaction in words, under the effect: the type's label
+    // ("Trade", "Receive and Deliver"), a dividend or interest payment as
+    // its Activity Type reads ("Dividend").
+    QString typeText;
     QString displaySymbol;
     QString displayDescription;
     // What the Instrument column shows: an option as its contract.

@@ -1,5 +1,6 @@
 #include "Corvak/AlgorithmStudio/AlgorithmReportService.h"
 
+#include "AlgorithmStudioKit/ArtifactTables.h"
 #include "AlgorithmStudioKit/ReportChartData.h"
 #include "AlgorithmStudioKit/RunArguments.h"
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
@@ -57,10 +58,16 @@ void addChart(Sections& sections, std::string id, const std::optional<Chart>& ch
 } // namespace
 
 RunReportInput AlgorithmReportService::reportInput(const AlgorithmRunRecord& run) {
-    return {run.title,         runKindFromStored(run.runKindRaw), runStatusFromStored(run.statusRaw),
-            run.updatedAt,     run.commandLine,                   run.artifactDirectoryPath,
-            run.symbol,        run.startDate,                     run.endDate,
-            run.failureMessage};
+    RunReportInput input{run.title,         runKindFromStored(run.runKindRaw), runStatusFromStored(run.statusRaw),
+                         run.updatedAt,     run.commandLine,                   run.artifactDirectoryPath,
+                         run.symbol,        run.startDate,                     run.endDate,
+                         run.failureMessage, std::nullopt};
+    // The trade list the run's card takes its profit factor from.
+    if (!run.artifactDirectoryPath.empty()) {
+        if (const auto trades = readOptionalTextFile(joinPath(run.artifactDirectoryPath, "trades.csv")))
+            input.tradeResults = parseTradeResults(*trades);
+    }
+    return input;
 }
 
 ComparisonReportInput AlgorithmReportService::reportInput(const AlgorithmComparisonRecord& comparison, ComparedRuns runs) {

@@ -1,5 +1,6 @@
 #include "Corvak/AlgorithmStudio/AlgorithmStudioDocuments.h"
 
+#include "AlgorithmStudioKit/ComparisonChoices.h"
 #include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
 #include "AlgorithmStudioKit/StudioFormatting.h"
@@ -18,7 +19,11 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace Corvak {
 
@@ -59,44 +64,112 @@ void AlgorithmComparisonDocumentView::show(const std::vector<RunRef>& runs, cons
 
     QVBoxLayout* picker = nullptr;
     column->addWidget(studioSection(QStringLiteral("New Comparison"), "plus.square.on.square"_symbol, content, picker));
+    std::vector<ComparableRun> choices;
+    choices.reserve(runs.size());
+    for (const auto& run : runs) {
+        ComparableRun choice{run->id, run->runKindRaw, {}};
+        if (run->summaryData) {
+            if (const auto decoded = decodeRunSummary(run->summaryData->view())) {
+                for (const auto& metric : decoded->numericMetrics) choice.metricNames.insert(metric.name);
+            }
+        }
+        choices.push_back(std::move(choice));
+    }
+    const auto comparable = comparableRuns(choices);
     if (runs.size() < 2) {
         picker->addWidget(studioLabel(QStringLiteral("Comparisons need at least two runs."), FontRole::body,
                                       ColorRole::secondaryText, content));
+    } else if (comparable.empty()) {
+        auto* none = studioLabel(QString::fromUtf8(noComparableRunsText), FontRole::body, ColorRole::secondaryText,
+                                 content, true);
+        none->setObjectName(QStringLiteral("noComparableRuns"));
+        picker->addWidget(none);
     } else {
-        const auto runPicker = [&](const QString& name, const char* objectName, std::size_t initial) {
+        // The picks survive the page being built again while they still
+        // make a pair; otherwise the form starts on the newest pair.
+        const auto indexOf = [&](const std::optional<ObjectStore::Uuid>& id) -> std::optional<std::size_t> {
+            for (std::size_t i = 0; id && i < runs.size(); ++i)
+                if (runs[i]->id == *id) return i;
+            return std::nullopt;
+        };
+        const auto keptBaseline = indexOf(m_baselineID);
+        const auto keptCandidate = indexOf(m_candidateID);
+        if (!keptBaseline || !keptCandidate || !canCompare(choices[*keptBaseline], choices[*keptCandidate])) {
+            const auto pair = preselectedComparison(choices);
+            m_baselineID = runs[pair->baseline]->id;
+            m_candidateID = runs[pair->candidate]->id;
+        }
+        const auto runBox = [&](const QString& name, const char* objectName) {
             auto* box = new QComboBox(content);
             box->setObjectName(QString::fromUtf8(objectName));
-            box->addItem(QStringLiteral("None"));
-            for (const auto& run : runs)
-                box->addItem(QString::fromStdString(run->title), QString::fromStdString(run->id.toString()));
-            box->setCurrentIndex(static_cast<int>(initial) + 1);
             picker->addWidget(labelValueRow(name, box, content));
             return box;
         };
-        auto* baseline = runPicker(QStringLiteral("Baseline"), "baselinePicker", 0);
-        auto* candidate = runPicker(QStringLiteral("Candidate"), "candidatePicker", 1);
+        // Each option stands for its run's place in `runs`; the pickers keep
+        // their own copy of the list.
+        const auto listed = std::make_shared<const std::vector<RunRef>>(runs);
+        // Runs of the same title (two back-tests of one configuration) are
+        // told apart by their dates.
+        auto labels = std::make_shared<std::vector<QString>>();
+        for (const auto& run : runs) {
+            QString label = QString::fromStdString(run->title);
+            const auto sameTitle = std::count_if(comparable.begin(), comparable.end(),
+                                                 [&](std::size_t other) { return runs[other]->title == run->title; });
+            if (sameTitle > 1)
+                label += QStringLiteral(" \u00B7 ") +
+                         formatDateRange(run->startDate, run->endDate).value_or(studioDateTime(run->createdAt));
+            labels->push_back(label);
+        }
+        const auto fill = [listed, labels](QComboBox* box, const std::vector<std::size_t>& offered,
+                                           const std::optional<ObjectStore::Uuid>& chosen) {
+            const QSignalBlocker quiet(box);
+            box->clear();
+            box->addItem(QStringLiteral("None"), -1);
+            for (const auto index : offered) {
+                const auto& run = (*listed)[index];
+                box->addItem((*labels)[index], static_cast<int>(index));
+                if (chosen && run->id == *chosen) box->setCurrentIndex(box->count() - 1);
+            }
+        };
+        auto* baseline = runBox(QStringLiteral("Baseline"), "baselinePicker");
+        auto* candidate = runBox(QStringLiteral("Candidate"), "candidatePicker");
+        fill(baseline, comparable, m_baselineID);
+        fill(candidate, comparisonPartners(choices, *indexOf(m_baselineID)), m_candidateID);
         auto* compare = new QPushButton(QStringLiteral("Compare Runs"), content);
         compare->setObjectName(QStringLiteral("compareRunsButton"));
-        auto* same = studioLabel(QStringLiteral("Choose two different runs."), FontRole::caption, ColorRole::secondaryText,
-                                 content);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
         row->addWidget(compare);
         picker->addLayout(row);
-        picker->addWidget(same);
-        const auto update = [this, baseline, candidate, compare, same] {
-            const bool bothSet = baseline->currentIndex() > 0 && candidate->currentIndex() > 0;
-            const bool equal = baseline->currentIndex() > 0 && baseline->currentIndex() == candidate->currentIndex();
-            same->setVisible(equal);
-            compare->setEnabled(bothSet && !equal && !m_coordinator.isRunning());
+        const auto chosen = [listed](QComboBox* box) -> std::optional<RunRef> {
+            const int index = box->currentData().toInt();
+            if (index < 0 || index >= static_cast<int>(listed->size())) return std::nullopt;
+            return (*listed)[static_cast<std::size_t>(index)];
+        };
+        const auto update = [this, baseline, candidate, compare, chosen] {
+            const auto first = chosen(baseline);
+            const auto second = chosen(candidate);
+            m_baselineID = first ? std::optional((*first)->id) : std::nullopt;
+            m_candidateID = second ? std::optional((*second)->id) : std::nullopt;
+            compare->setEnabled(first && second && !m_coordinator.isRunning());
         };
         update();
-        connect(baseline, &QComboBox::currentIndexChanged, compare, update);
+        // Another baseline offers its own partners, keeping the candidate
+        // when it is one of them.
+        connect(baseline, &QComboBox::currentIndexChanged, compare,
+                [this, baseline, candidate, fill, update, choices = std::move(choices)] {
+            const int index = baseline->currentData().toInt();
+            fill(candidate,
+                 index < 0 ? std::vector<std::size_t>{} : comparisonPartners(choices, static_cast<std::size_t>(index)),
+                 m_candidateID);
+            update();
+        });
         connect(candidate, &QComboBox::currentIndexChanged, compare, update);
         connect(&m_coordinator, &AlgorithmRunCoordinator::isRunningChanged, compare, update);
-        connect(compare, &QPushButton::clicked, this, [this, runs, baseline, candidate] {
-            m_coordinator.compareRuns(runs[static_cast<std::size_t>(baseline->currentIndex() - 1)],
-                                      runs[static_cast<std::size_t>(candidate->currentIndex() - 1)]);
+        connect(compare, &QPushButton::clicked, this, [this, baseline, candidate, chosen] {
+            const auto first = chosen(baseline);
+            const auto second = chosen(candidate);
+            if (first && second) m_coordinator.compareRuns(*first, *second);
         });
     }
 
@@ -187,8 +260,9 @@ QWidget* placeholder(const ReportPlaceholder& shown, const QString& name, QWidge
     return widget;
 }
 
-// The report's Markdown source as plain text in the monospaced body font, or
-// a spinner while it is read, or the placeholder of a missing report.
+// The report laid out as a document (its headings, lists and code in the
+// theme's text colour) without the run's local paths, or a spinner while it
+// is read, or the placeholder of a missing report.
 QWidget* reportBodyWidget(const ReportBody& body, QWidget* parent) {
     switch (body.kind) {
     case ReportBody::Kind::loading: {
@@ -203,9 +277,10 @@ QWidget* reportBodyWidget(const ReportBody& body, QWidget* parent) {
     case ReportBody::Kind::placeholder: return placeholder(*body.placeholder, QStringLiteral("reportMissing"), parent);
     case ReportBody::Kind::text: break;
     }
-    auto* text = studioLabel(studioText(body.text), FontRole::body, ColorRole::primaryText, parent, true);
+    auto* text = studioLabel(QString(), FontRole::body, ColorRole::primaryText, parent, true);
     text->setObjectName(QStringLiteral("reportText"));
-    text->setMonospaced(true);
+    text->setTextFormat(Qt::MarkdownText);
+    text->setText(studioText(reportReadingMarkdown(body.text)));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setContentsMargins(0, 8, 0, 8);
     return text;

@@ -40,6 +40,9 @@ public:
 private:
     AlgorithmRunCoordinator& m_coordinator;
     QWidget* m_page = nullptr;
+    // The runs the pickers hold, kept while they still make a pair.
+    std::optional<ObjectStore::Uuid> m_baselineID;
+    std::optional<ObjectStore::Uuid> m_candidateID;
 };
 
 // What it shows is worked out by AlgorithmStudioKit's reportsPage; the

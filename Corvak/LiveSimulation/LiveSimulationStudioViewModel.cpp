@@ -172,14 +172,32 @@ bool LiveSimulationStudioViewModel::assignInput(T& field, T value) {
 void LiveSimulationStudioViewModel::setMode(LiveSimKit::LiveSimMode mode) {
     // A run belongs to its mode: leaving the mode ends the run, so none goes
     // on under another mode's inputs.
-    if (m_isRunning && mode != m_inputs.mode) {
+    const bool changed = mode != m_inputs.mode;
+    if (m_isRunning && changed) {
         stop();
     }
     assignInput(m_inputs.mode, mode);
+    if (changed) {
+        clearOtherModesRun();
+    }
     if (mode == LiveSimKit::LiveSimMode::recorded) {
         refreshRecordedSessions();
     }
     persistPreferences();
+}
+
+void LiveSimulationStudioViewModel::clearOtherModesRun() {
+    // What the last run showed (its status line, metrics, tape, gates, chart,
+    // orders and positions) is another mode's: none of it stays to read as
+    // this mode's until Start. Its closed trades stay in the trades log as an
+    // earlier run's, and the last historical run can still be exported.
+    resetRunState(true);
+    publish(m_events.resetEventCounts());
+    setStatus(std::nullopt);
+    if (m_sessionLevelsNote) {
+        m_sessionLevelsNote.reset();
+        emit statusChanged();
+    }
 }
 
 void LiveSimulationStudioViewModel::setReplaySpeed(double speed) {

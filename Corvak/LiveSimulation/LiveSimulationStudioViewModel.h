@@ -392,6 +392,8 @@ private:
     // timeframe and effective range.
     bool storedCandlesCover(const HistoricalRunContext& context) const;
     void restorePreferences();
+    // On a change of mode: clears what the previous mode's run left shown.
+    void clearOtherModesRun();
     // The exchange's session close, early closes included, for every run.
     LiveSimKit::LiveSimService::SessionClose sessionClose() const;
     void restoreAppliedConfiguration(const std::optional<LiveSimStudioKit::PersistedAppliedConfiguration>& saved);

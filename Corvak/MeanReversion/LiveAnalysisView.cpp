@@ -26,6 +26,23 @@ using PeloxComponents::ThemedText;
 using PeloxComponents::FontRole;
 using MeanReversionCore::MeanReversionViewModel;
 
+// Wrapped secondary text in the caption font, in the theme's colours.
+class BasisText final : public PeloxComponents::Themed<QLabel> {
+public:
+    explicit BasisText(QWidget* parent) : Themed<QLabel>(parent) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        themeDidChange();
+    }
+    void themeDidChange() override {
+        setFont(theme().font(FontRole::caption));
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, theme().color(ColorRole::secondaryText));
+        setPalette(colours);
+        Themed<QLabel>::themeDidChange();
+    }
+};
+
 class CurrentSignalCard final : public QGroupBox {
 public:
     explicit CurrentSignalCard(QWidget* parent) : QGroupBox(parent) {
@@ -50,6 +67,11 @@ public:
         header->addStretch(1);
         header->addLayout(trailing);
         layout->addLayout(header);
+        // Why the zone and the signal read as they do: the zone from the
+        // price's distance to its mean, the signal from the zone with RSI and TSI.
+        m_basis = new BasisText(this);
+        m_basis->setObjectName(QStringLiteral("signalBasis"));
+        layout->addWidget(m_basis);
         auto* divider = new QFrame(this);
         divider->setFrameShape(QFrame::HLine);
         layout->addWidget(divider);
@@ -63,10 +85,11 @@ public:
         layout->addLayout(pills);
     }
 
-    void set(const MRIResult& mri, Signal signal) {
+    void set(const MRIResult& mri, Signal signal, const MRIConfiguration& config) {
         const auto look = signalLook(signal);
         m_signal->set(look.text, look.symbol, look.color);
         m_zone->set(zoneDisplayName(mri.zone), "circle.fill"_symbol, zoneColor(mri.zone));
+        m_basis->setText(zoneBasisText(mri, config, QLocale()) + QLatin1Char(' ') + signalBasisText(mri, QLocale()));
         const auto contents = signalCardPills(mri, QLocale());
         for (std::size_t i = 0; i < contents.size() && i < m_pills.size(); ++i) {
             m_pills[i]->setValue(contents[i].value);
@@ -76,6 +99,7 @@ public:
 private:
     SymbolLabel* m_signal;
     SymbolLabel* m_zone;
+    BasisText* m_basis;
     std::vector<MetricPill*> m_pills;
 };
 
@@ -335,7 +359,7 @@ void LiveAnalysisView::showReading() {
     m_gauge->setVisible(mri.has_value());
     m_indicators->setVisible(mri.has_value());
     if (mri) {
-        m_signal->set(*mri, m_viewModel->currentSignal());
+        m_signal->set(*mri, m_viewModel->currentSignal(), m_viewModel->mriConfig());
         m_gauge->set(*mri);
         m_indicators->set(*mri);
     }

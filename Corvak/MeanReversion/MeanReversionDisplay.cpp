@@ -96,7 +96,7 @@ double IndicatorCardContent::fill() const {
     return (std::min(std::max(value, lower), upper) - lower) / (upper - lower);
 }
 
-QString IndicatorCardContent::valueText(const QLocale& locale) const { return numberText(value, 1, locale); }
+QString IndicatorCardContent::valueText(const QLocale& locale) const { return numberText(value, digits, locale); }
 
 QString IndicatorCardContent::zoneText() const {
     const auto zone = activeZone();
@@ -119,7 +119,8 @@ std::vector<IndicatorCardContent> indicatorCards(const MRIResult& mri) {
                      100,
                      {{0, 30, oversold, ColorRole::success},
                       {30, 70, neutral, ColorRole::secondaryText},
-                      {70, 100, overbought, ColorRole::error}}});
+                      {70, 100, overbought, ColorRole::error}},
+                     oscillatorDigits});
     if (mri.tsi) {
         cards.push_back({QStringLiteral("TSI"),
                          mri.tsi->tsi,
@@ -127,7 +128,8 @@ std::vector<IndicatorCardContent> indicatorCards(const MRIResult& mri) {
                          50,
                          {{-50, -25, oversold, ColorRole::success},
                           {-25, 25, neutral, ColorRole::secondaryText},
-                          {25, 50, overbought, ColorRole::error}}});
+                          {25, 50, overbought, ColorRole::error}},
+                         oscillatorDigits});
     }
     cards.push_back({QStringLiteral("ATR Multiple"),
                      mri.deviation >= 0 ? mri.atrMultiple : -mri.atrMultiple,
@@ -137,15 +139,135 @@ std::vector<IndicatorCardContent> indicatorCards(const MRIResult& mri) {
                       {-3, -1.5, QStringLiteral("Low"), ColorRole::warning},
                       {-1.5, 1.5, QStringLiteral("Normal"), ColorRole::success},
                       {1.5, 3, QStringLiteral("High"), ColorRole::warning},
-                      {3, 4, QStringLiteral("Extreme High"), ColorRole::error}}});
+                      {3, 4, QStringLiteral("Extreme High"), ColorRole::error}},
+                     atrMultipleDigits});
     return cards;
 }
+
+QString atrMultipleText(double multiple, const QLocale& locale) { return numberText(multiple, atrMultipleDigits, locale); }
+
+QString oscillatorText(double value, const QLocale& locale) { return numberText(value, oscillatorDigits, locale); }
 
 std::vector<MetricPillContent> signalCardPills(const MRIResult& mri, const QLocale& locale) {
     return {{QStringLiteral("Price"), dollarsText(mri.close)},
             {QStringLiteral("Mean"), dollarsText(mri.mean)},
-            {QStringLiteral("ATR×"), numberText(mri.atrMultiple, 2, locale)},
-            {QStringLiteral("RSI"), numberText(mri.rsi, 0, locale)}};
+            {QStringLiteral("ATR×"), atrMultipleText(mri.atrMultiple, locale)},
+            {QStringLiteral("RSI"), oscillatorText(mri.rsi, locale)}};
+}
+
+namespace {
+
+// The grading thresholds the index applies by default, which the readings use.
+constexpr double rsiOversold = 30;
+constexpr double rsiOverbought = 70;
+constexpr double tsiOversold = -25;
+constexpr double tsiOverbought = 25;
+
+bool isUpper(Zone zone) {
+    return zone == Zone::greenUpper || zone == Zone::yellowUpper || zone == Zone::redUpper;
+}
+
+} // namespace
+
+QString zoneBasisText(const MRIResult& mri, const MRIConfiguration& config, const QLocale& locale) {
+    const auto atr = [&](double v) { return atrMultipleText(v, locale); };
+    const QString side = isUpper(mri.zone) ? QStringLiteral("above") : QStringLiteral("below");
+    const QString distance = mri.deviation == 0 || mri.atrMultiple == 0
+                                 ? QStringLiteral("Price at its mean")
+                                 : QStringLiteral("Price %1 ATR %2 its mean").arg(atr(mri.atrMultiple), side);
+    switch (mri.zone) {
+    case Zone::greenUpper:
+    case Zone::greenLower:
+        return QStringLiteral("%1, inside the green band (up to %2 ATR).").arg(distance, atr(config.greenZoneATR));
+    case Zone::yellowUpper:
+    case Zone::yellowLower:
+        return QStringLiteral("%1, in the yellow band (%2 to %3 ATR).")
+            .arg(distance, atr(config.greenZoneATR), atr(config.yellowZoneATR));
+    case Zone::redUpper:
+    case Zone::redLower:
+        return QStringLiteral("%1, in the red band (beyond %2 ATR).").arg(distance, atr(config.yellowZoneATR));
+    }
+    return distance + QLatin1Char('.');
+}
+
+QString signalBasisText(const MRIResult& mri, const QLocale& locale) {
+    const Signal signal = MeanReversionIndex::signal(mri, rsiOversold, rsiOverbought, tsiOversold, tsiOverbought);
+    const QString name = signalLook(signal).text;
+    const QString rsi = oscillatorText(mri.rsi, locale);
+    const QString tsi = mri.tsi ? oscillatorText(mri.tsi->tsi, locale)
+                                : numberText(0, oscillatorDigits, locale) + QStringLiteral(" (none yet)");
+    const auto number = [&](double v) { return locale.toString(v, 'f', 0); };
+    const QString readings = QStringLiteral("RSI reads %1, TSI %2.").arg(rsi, tsi);
+    const bool rsiHigh = mri.rsi > rsiOverbought;
+    const bool tsiHigh = (mri.tsi ? mri.tsi->tsi : 0.0) > tsiOverbought;
+    const bool rsiLow = mri.rsi < rsiOversold;
+    const bool tsiLow = (mri.tsi ? mri.tsi->tsi : 0.0) < tsiOversold;
+    // What confirmed a grade above the zone's least: the extremes that hold.
+    const auto confirmed = [&](bool rsiHolds, bool tsiHolds, const QString& rsiWord, double rsiBound,
+                               const QString& tsiWord, double tsiBound) {
+        QStringList parts;
+        if (rsiHolds)
+            parts << QStringLiteral("RSI %1 is %2 %3").arg(rsi, rsiWord, number(rsiBound));
+        if (tsiHolds)
+            parts << QStringLiteral("TSI %1 is %2 %3").arg(tsi, tsiWord, number(tsiBound));
+        return parts.join(QStringLiteral(" and ")) + QLatin1Char('.');
+    };
+    const QString over = QStringLiteral("over");
+    const QString under = QStringLiteral("under");
+    switch (mri.zone) {
+    case Zone::greenUpper:
+        return QStringLiteral("%1: near the mean on its upper side, whatever RSI and TSI read.").arg(name);
+    case Zone::greenLower:
+        return QStringLiteral("%1: near the mean on its lower side, whatever RSI and TSI read.").arg(name);
+    case Zone::yellowUpper:
+        if (signal == Signal::sell)
+            return name + QStringLiteral(": ") + confirmed(rsiHigh, tsiHigh, over, rsiOverbought, over, tsiOverbought);
+        return QStringLiteral("%1: a Sell needs RSI over %2 or TSI over %3; %4")
+            .arg(name, number(rsiOverbought), number(tsiOverbought), readings);
+    case Zone::yellowLower:
+        if (signal == Signal::buy)
+            return name + QStringLiteral(": ") + confirmed(rsiLow, tsiLow, under, rsiOversold, under, tsiOversold);
+        return QStringLiteral("%1: a Buy needs RSI under %2 or TSI under %3; %4")
+            .arg(name, number(rsiOversold), number(tsiOversold), readings);
+    case Zone::redUpper:
+        if (signal == Signal::strongSell)
+            return name + QStringLiteral(": ") + confirmed(rsiHigh, tsiHigh, over, rsiOverbought, over, tsiOverbought);
+        return QStringLiteral("%1: a Strong Sell needs RSI over %2 and TSI over %3; %4")
+            .arg(name, number(rsiOverbought), number(tsiOverbought), readings);
+    case Zone::redLower:
+        if (signal == Signal::strongBuy)
+            return name + QStringLiteral(": ") + confirmed(rsiLow, tsiLow, under, rsiOversold, under, tsiOversold);
+        return QStringLiteral("%1: a Strong Buy needs RSI under %2 and TSI under %3; %4")
+            .arg(name, number(rsiOversold), number(tsiOversold), readings);
+    }
+    return name + QLatin1Char('.');
+}
+
+QString optionReasonText(const MRIResult& reading, const QLocale& locale) {
+    const QString multiple = atrMultipleText(reading.atrMultiple, locale);
+    QStringList parts;
+    switch (reading.zone) {
+    case Zone::yellowUpper: parts << QStringLiteral("Overbought (%1 ATR above mean)").arg(multiple); break;
+    case Zone::redUpper: parts << QStringLiteral("Extremely overbought (%1 ATR above mean)").arg(multiple); break;
+    case Zone::yellowLower: parts << QStringLiteral("Oversold (%1 ATR below mean)").arg(multiple); break;
+    case Zone::redLower: parts << QStringLiteral("Extremely oversold (%1 ATR below mean)").arg(multiple); break;
+    case Zone::greenUpper: parts << QStringLiteral("Near the mean (%1 ATR above)").arg(multiple); break;
+    case Zone::greenLower: parts << QStringLiteral("Near the mean (%1 ATR below)").arg(multiple); break;
+    }
+    if (reading.rsi < rsiOversold) {
+        parts << QStringLiteral("RSI oversold (%1)").arg(oscillatorText(reading.rsi, locale));
+    } else if (reading.rsi > rsiOverbought) {
+        parts << QStringLiteral("RSI overbought (%1)").arg(oscillatorText(reading.rsi, locale));
+    }
+    if (reading.tsi) {
+        const double tsi = reading.tsi->tsi;
+        if (tsi < tsiOversold) {
+            parts << QStringLiteral("TSI oversold (%1)").arg(oscillatorText(tsi, locale));
+        } else if (tsi > tsiOverbought) {
+            parts << QStringLiteral("TSI overbought (%1)").arg(oscillatorText(tsi, locale));
+        }
+    }
+    return parts.join(QStringLiteral(" | "));
 }
 
 QString numberText(double value, int digits, const QLocale& locale) {
@@ -231,7 +353,7 @@ OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& rec
     // The contract as every screen names one: "SPY $540 Call · Jun 20, 2025".
     return {PeloxDesignSystem::DisplayFormat::optionSymbol(QString::fromStdString(recommendation.symbol), locale),
             QStringLiteral("Score %1").arg(locale.toString(recommendation.score, 'f', 0)),
-            QString::fromStdString(recommendation.reason),
+            optionReasonText(recommendation.reading, locale),
             {QString::asprintf("Strike: $%.0f", recommendation.strikePrice),
              QStringLiteral("DTE: %1").arg(recommendation.daysToExpiration),
              QString::asprintf("Δ: %.2f", recommendation.delta), QString::asprintf("Mid: $%.2f", mid)}};

@@ -75,6 +75,8 @@ struct IndicatorCardContent {
     double lower = 0;
     double upper = 1;
     std::vector<IndicatorZone> zones;
+    // Fraction digits of the value: the figure's own, as every panel shows it.
+    int digits = 1;
 
     // The first zone containing the value: a shared bound belongs to the earlier zone.
     std::optional<IndicatorZone> activeZone() const;
@@ -90,12 +92,29 @@ struct IndicatorCardContent {
 // RSI, TSI (only with a TSI result) and the signed ATR multiple.
 std::vector<IndicatorCardContent> indicatorCards(const MRIResult& mri);
 
+// A reading's figures read one way wherever they stand (pill, card, option
+// reason, the signal's basis): the ATR multiple with 2 fraction digits, RSI
+// and TSI with 1.
+inline constexpr int atrMultipleDigits = 2;
+inline constexpr int oscillatorDigits = 1;
+QString atrMultipleText(double multiple, const QLocale& locale);
+QString oscillatorText(double value, const QLocale& locale);
+
 struct MetricPillContent {
     QString title;
     QString value;
 };
-// "Price", "Mean" (US dollars), "ATR×" (2 digits) and "RSI" (no digits).
+// "Price", "Mean" (US dollars), "ATR×" and "RSI" in their figures' forms.
 std::vector<MetricPillContent> signalCardPills(const MRIResult& mri, const QLocale& locale);
+
+// Why a reading has its zone and its signal, beside both: the zone from the
+// price's distance to its mean in ATRs ("Price 1.34 ATR above its mean,
+// inside the green band (up to 1.50 ATR)."), the signal from the zone
+// confirmed by RSI and TSI ("Weak Sell: the green band above the mean grades
+// a weak sell whatever RSI and TSI read."). The signal named is the one the
+// index grades the reading with, so the two never disagree.
+QString zoneBasisText(const MRIResult& mri, const MRIConfiguration& config, const QLocale& locale);
+QString signalBasisText(const MRIResult& mri, const QLocale& locale);
 
 // A fraction as a percent with exactly `digits` fraction digits: 0.02 → "2.0%".
 QString percentText(double fraction, int digits, const QLocale& locale);
@@ -137,6 +156,13 @@ QString maxHoldingLabel(std::int64_t days);
 // One step of a stepper or slider: the value moved by `steps` × `step`,
 // kept inside lower…upper and on the step grid from `lower`.
 double stepped(double value, int steps, double step, double lower, double upper);
+
+// Why an option was suggested, from the reading it was made for, with the
+// reading's figures in their one form: the zone's stretch ("Overbought (1.80
+// ATR above mean)", "Near the mean (0.34 ATR above)"), then an RSI and a TSI
+// extreme, joined by " | ". The contract's delta stands in the row's own
+// figures, so it is not repeated here.
+QString optionReasonText(const MRIResult& reading, const QLocale& locale);
 
 // The three lines of an option suggestion.
 struct OptionRowTexts {

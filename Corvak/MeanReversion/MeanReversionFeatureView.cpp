@@ -32,12 +32,19 @@ std::optional<ObjectStore::Container> mainStoreOf(const QWidget* widget) {
 }
 
 // The save sheet's summary: printf-style figures, always with a decimal point.
+// The trades are the closed ones; one still open at the data's end is
+// counted on its own row.
 std::vector<std::pair<QString, QString>> summaryRows(const MeanReversionCore::PerformanceMetrics& metrics) {
-    return {{QStringLiteral("Total Return"), QString::asprintf("%+.1f%%", metrics.totalReturn * 100)},
-            {QStringLiteral("Sharpe Ratio"), QString::asprintf("%.2f", metrics.sharpeRatio)},
-            {QStringLiteral("Max Drawdown"), QString::asprintf("%.1f%%", metrics.maxDrawdown * 100)},
-            {QStringLiteral("Win Rate"), QString::asprintf("%.0f%%", metrics.winRate * 100)},
-            {QStringLiteral("Trades"), QString::number(metrics.totalTrades)}};
+    std::vector<std::pair<QString, QString>> rows{
+        {QStringLiteral("Total Return"), QString::asprintf("%+.1f%%", metrics.totalReturn * 100)},
+        {QStringLiteral("Sharpe Ratio"), QString::asprintf("%.2f", metrics.sharpeRatio)},
+        {QStringLiteral("Max Drawdown"), QString::asprintf("%.1f%%", metrics.maxDrawdown * 100)},
+        {QStringLiteral("Win Rate"), QString::asprintf("%.0f%%", metrics.winRate * 100)},
+        {QStringLiteral("Trades"), QString::number(metrics.totalTrades)}};
+    if (metrics.openTrades > 0) {
+        rows.emplace_back(QStringLiteral("Open at the data's end"), QString::number(metrics.openTrades));
+    }
+    return rows;
 }
 
 } // namespace

@@ -51,8 +51,14 @@ SignalsView::SignalsView(MeanReversionViewModel* viewModel, QWidget* parent) : Q
     m_zone->setObjectName(QStringLiteral("zoneRow"));
     m_asOf = new ThemedText({}, FontRole::body, ColorRole::primaryText, section);
     m_asOf->setObjectName(QStringLiteral("asOfRow"));
+    // Why the zone and the signal read as they do, from the same reading.
+    m_basis = new QLabel(section);
+    m_basis->setObjectName(QStringLiteral("basisRow"));
+    m_basis->setTextFormat(Qt::PlainText);
+    m_basis->setWordWrap(true);
     rows->addRow(QStringLiteral("Signal"), m_signal);
     rows->addRow(QStringLiteral("Zone"), m_zone);
+    rows->addRow(QStringLiteral("Why"), m_basis);
     rows->addRow(QStringLiteral("As of"), m_asOf);
     pageLayout->addWidget(section);
     pageLayout->addStretch(1);
@@ -72,6 +78,8 @@ void SignalsView::render() {
     const auto look = signalLook(m_viewModel->currentSignal());
     m_signal->set(look.text, look.symbol, look.color);
     m_zone->setText(zoneDisplayName(mri->zone));
+    m_basis->setText(zoneBasisText(*mri, m_viewModel->mriConfig(), QLocale()) + QLatin1Char(' ') +
+                     signalBasisText(*mri, QLocale()));
     m_asOf->setText(asOfText(mri->timestamp, QLocale()));
 }
 

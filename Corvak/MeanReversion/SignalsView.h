@@ -1,10 +1,11 @@
 // The Signals tab: the current signal with its symbol and colour, the zone of
-// the current reading and the reading's time; a placeholder while there is no
+// the current reading, why both read as they do, and the reading's time; a placeholder while there is no
 // reading. It follows the state holder and changes nothing.
 #pragma once
 
 #include <QWidget>
 
+class QLabel;
 class QStackedLayout;
 
 namespace MeanReversionCore {
@@ -32,6 +33,7 @@ private:
     SymbolLabel* m_signal;
     PeloxComponents::ThemedText* m_zone;
     PeloxComponents::ThemedText* m_asOf;
+    QLabel* m_basis;
 };
 
 } // namespace Corvak

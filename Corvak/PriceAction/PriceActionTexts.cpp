@@ -321,7 +321,9 @@ QString compactVolumeText(double volume) {
         const char* suffix;
     };
     for (const Unit unit : {Unit{1e9, "B"}, Unit{1e6, "M"}, Unit{1e3, "K"}}) {
-        if (magnitude >= unit.size) {
+        // A volume that rounds to a thousand of a unit reads in the next one
+        // (999,960 reads 1M, not 1000K).
+        if (magnitude >= unit.size || (unit.size > 1e3 && std::round(magnitude / unit.size * 1e4) >= 1e4)) {
             QString text = locale.toString(volume / unit.size, 'f', 1);
             const QString zero = locale.decimalPoint() + QLatin1Char('0');
             if (text.endsWith(zero)) {

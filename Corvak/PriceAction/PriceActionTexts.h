@@ -116,7 +116,8 @@ LevelsTileText levelsTileText(const SignalKit::MarketStateSnapshot& snapshot,
 // A figure's caption naming its session when the snapshot is of an earlier
 // one: "RSI 55 · Dec 29"; the caption itself for the live session.
 QString sessionCaption(const QString& caption, const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now);
-// "1.2M", "850K".
+// "1.2M", "850K": at most one fraction digit, a whole figure without it;
+// one that rounds to a thousand of its unit reads in the next ("1M").
 QString compactVolumeText(double volume);
 
 // Whole dollars with a sign on every non-zero value: "+$250", "-$1,340", "$0".

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -48,6 +49,8 @@ QString statusSymbol(StraddleTexts::StreamStatusLevel level) {
         return QString::fromLatin1("dot.radiowaves.left.and.right"_symbol);
     case StraddleTexts::StreamStatusLevel::waiting:
         return QString::fromLatin1("hourglass"_symbol);
+    case StraddleTexts::StreamStatusLevel::closed:
+        return QString::fromLatin1("moon.zzz"_symbol);
     case StraddleTexts::StreamStatusLevel::offline:
         break;
     }
@@ -59,6 +62,7 @@ ColorRole statusRole(StraddleTexts::StreamStatusLevel level) {
     case StraddleTexts::StreamStatusLevel::live:
         return ColorRole::success;
     case StraddleTexts::StreamStatusLevel::waiting:
+    case StraddleTexts::StreamStatusLevel::closed:
         return ColorRole::warning;
     case StraddleTexts::StreamStatusLevel::offline:
         break;
@@ -208,6 +212,12 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : Th
         // A leg that starts or stops streaming changes the status at once.
         connect(streaming, &SchwabStreamingService::keysChanged, this, &StraddleLiveTab::refresh);
     }
+    // The market opens and closes without a change of the quote: the status
+    // looks at the clock twice a minute.
+    auto* clockTicker = new QTimer(this);
+    clockTicker->setInterval(std::chrono::seconds(30));
+    connect(clockTicker, &QTimer::timeout, this, &StraddleLiveTab::refreshStatus);
+    clockTicker->start();
     refresh();
 }
 
@@ -242,7 +252,7 @@ void StraddleLiveTab::showMessage(const QString& symbol, const QString& title, c
     m_pages->setCurrentIndex(1);
 }
 
-void StraddleLiveTab::refresh() {
+void StraddleLiveTab::refreshStatus() {
     // The stream outlives the holder and may still report as the holder goes.
     if (!m_model) {
         return;
@@ -254,16 +264,28 @@ void StraddleLiveTab::refresh() {
             legs.push_back(*time);
         }
     }
+    // One state, with the legs' age when they no longer stream.
     const auto status = StraddleTexts::streamStatus(
         streaming ? std::optional(streaming->state().label()) : std::nullopt,
-        streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote(), legs);
-    // A quote that no longer streams says how old it is.
-    const QString age = m_model->quoteAgeText();
-    const QString statusText = age.isEmpty() ? status.text : status.text + QStringLiteral(" · ") + age;
-    m_status->setText(statusText);
-    m_status->setAccessibleDescription(statusText);
-    m_statusSymbolName = statusSymbol(status.level);
-    m_statusRole = statusRole(status.level);
+        streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote(), legs,
+        m_model->clock().now());
+    const QString symbol = statusSymbol(status.level);
+    const ColorRole role = statusRole(status.level);
+    if (status.text == m_status->text() && symbol == m_statusSymbolName && role == m_statusRole) {
+        return;
+    }
+    m_status->setText(status.text);
+    m_status->setAccessibleDescription(status.text);
+    m_statusSymbolName = symbol;
+    m_statusRole = role;
+    paintSymbols();
+}
+
+void StraddleLiveTab::refresh() {
+    if (!m_model) {
+        return;
+    }
+    refreshStatus();
     const bool loading = m_model->isLoadingChain();
     m_refresh->setEnabled(!loading);
     m_messageAction->setEnabled(!loading);

@@ -37,6 +37,8 @@ public:
 
 private:
     void refresh();
+    // The status line alone, from the stream, the legs and the clock.
+    void refreshStatus();
     void showMessage(const QString& symbol, const QString& title, const QString& text, const QString& action);
     void paintSymbols();
 

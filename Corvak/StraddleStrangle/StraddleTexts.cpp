@@ -1,5 +1,6 @@
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 
+#include "LiveSimStudioKit/MarketCalendar.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
 #include "Corvak/Persistence/NumberFormatting.h"
@@ -397,17 +398,49 @@ bool hasLiveBid(const StraddleLiveQuote& quote) {
 }
 
 StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
-                          const std::optional<StraddleLiveQuote>& quote, const std::vector<QuoteTime>& legs) {
-    if (stateText && connected) {
-        const bool streams = !legs.empty() && std::ranges::all_of(legs, &QuoteTime::streaming);
-        const bool delayed = std::ranges::any_of(legs, &QuoteTime::delayed);
-        if (quote && hasLiveBid(*quote) && streams) {
-            return delayed ? StreamStatus{StreamStatusLevel::waiting, QStringLiteral("Delayed quotes active")}
-                           : StreamStatus{StreamStatusLevel::live, QStringLiteral("Live quotes active")};
+                          const std::optional<StraddleLiveQuote>& quote, const std::vector<QuoteTime>& legs,
+                          Clock::Instant now) {
+    const auto withAge = [&](StreamStatus status) {
+        const QString age = legsAgeText(legs);
+        if (!age.isEmpty()) {
+            status.text += QStringLiteral(" · ") + age;
         }
-        return {StreamStatusLevel::waiting, QStringLiteral("Connected, waiting for quotes")};
+        return status;
+    };
+    if (!stateText || !connected) {
+        return withAge({StreamStatusLevel::offline,
+                        QStringLiteral("Stream ") + stateText.value_or(QStringLiteral("No service")).toLower()});
     }
-    return {StreamStatusLevel::offline, QStringLiteral("Stream ") + stateText.value_or(QStringLiteral("No service")).toLower()};
+    const LiveSimStudioKit::MarketCalendar calendar;
+    const bool open = calendar.isTradingDay(now) && now >= calendar.marketOpen(now) && now < calendar.marketClose(now);
+    if (!open) {
+        // Whatever streams now, the prices are the last session's: say when they stood.
+        std::optional<Clock::Instant> latest;
+        bool delayed = false;
+        for (const auto& leg : legs) {
+            delayed = delayed || leg.delayed;
+            if (leg.asOf && (!latest || *leg.asOf > *latest)) {
+                latest = leg.asOf;
+            }
+        }
+        if (!latest) {
+            return {StreamStatusLevel::closed, QStringLiteral("Market closed · no quotes yet")};
+        }
+        namespace Format = PeloxDesignSystem::DisplayFormat;
+        const QString moment = calendar.day(*latest) == calendar.day(now)
+                                   ? Format::marketTimeWithSeconds(*latest)
+                                   : Format::marketDateTime(*latest);
+        return {StreamStatusLevel::closed, (delayed ? QStringLiteral("Market closed · last delayed quotes as of ")
+                                                    : QStringLiteral("Market closed · last quotes as of ")) +
+                                               moment};
+    }
+    const bool streams = !legs.empty() && std::ranges::all_of(legs, &QuoteTime::streaming);
+    const bool delayed = std::ranges::any_of(legs, &QuoteTime::delayed);
+    if (quote && hasLiveBid(*quote) && streams) {
+        return delayed ? StreamStatus{StreamStatusLevel::waiting, QStringLiteral("Delayed quotes active")}
+                       : StreamStatus{StreamStatusLevel::live, QStringLiteral("Live quotes active")};
+    }
+    return withAge({StreamStatusLevel::waiting, QStringLiteral("Connected, waiting for quotes")});
 }
 
 QString legsAgeText(const std::vector<QuoteTime>& legs) {

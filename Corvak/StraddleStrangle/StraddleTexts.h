@@ -144,20 +144,29 @@ QString contractGridAccessibleValue(const ContractGridRow& row);
 // Whether either leg has a bid above a cent: a closed market reads zero.
 bool hasLiveBid(const StraddleLiveQuote& quote);
 
-// The stream status line, one state: live ("Live quotes active") when
-// connected with a quote that has a live bid and every leg of `legs`
-// streaming live; "Delayed quotes active" (waiting) when they all stream
-// but the broker delays any; waiting ("Connected, waiting for quotes") when
-// connected otherwise, the chain's prices before the open included; offline
-// ("Stream <state in lower case>") in any other state or without a streaming
-// service (`stateText` absent).
-enum class StreamStatusLevel { live, waiting, offline };
+// The stream status line, one state with what is true of the legs' prices,
+// so it never reads two states at once:
+// - the market's regular session open at `now`, connected: live ("Live
+//   quotes active") with a quote that has a live bid and every leg of `legs`
+//   streaming live; "Delayed quotes active" (waiting) when they all stream
+//   but the broker delays any; otherwise waiting ("Connected, waiting for
+//   quotes"), followed by the legs' age ("· Quotes as of 10:42:13 AM ET");
+// - the market closed at `now` (before the open, after the close, a day
+//   that does not trade), connected: closed, "Market closed · last quotes as
+//   of 3:59:58 PM ET" with the latest time any leg stood (its date too when
+//   it is of another New York day; "last delayed quotes" when any is
+//   delayed), or "Market closed · no quotes yet" without one; a leg that
+//   streams still carries the last session's prices, never live ones;
+// - offline ("Stream <state in lower case>") in any other state or without
+//   a streaming service (`stateText` absent), followed by the legs' age.
+enum class StreamStatusLevel { live, waiting, closed, offline };
 struct StreamStatus {
     StreamStatusLevel level;
     QString text;
 };
 StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
-                          const std::optional<StraddleLiveQuote>& quote, const std::vector<QuoteTime>& legs);
+                          const std::optional<StraddleLiveQuote>& quote, const std::vector<QuoteTime>& legs,
+                          Clock::Instant now);
 
 // What stands beside the status for the legs' prices: empty without a leg or
 // while every leg streams (live or delayed, which the status says); else

@@ -99,6 +99,8 @@ public:
     const std::optional<QString>& subscribedCallSymbol() const { return m_subscribedCall; }
     const std::optional<QString>& subscribedPutSymbol() const { return m_subscribedPut; }
     SchwabStreamingService* streamingService() const { return m_services.streaming; }
+    // The clock the holder reads: whether the market is open goes by it.
+    const Clock::TimeSource& clock() const { return *m_services.clock; }
     // Empty while every leg of the live quote streams; otherwise says that
     // the prices are not live, with the time the latest of them stood (its
     // last streamed item, else the quote's load from the chain):

@@ -2,6 +2,7 @@
 
 #include "AlgorithmStudioKit/ResearchDocumentModel.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -54,6 +55,23 @@ ReportBody reportBody(const std::optional<std::string>& text) {
     if (!text) return {ReportBody::Kind::loading, {}, std::nullopt};
     if (!hasResearchText(*text)) return {ReportBody::Kind::placeholder, {}, noReportYetPlaceholder()};
     return {ReportBody::Kind::text, *text, std::nullopt};
+}
+
+std::string reportReadingMarkdown(const std::string& source) {
+    static constexpr std::array<std::string_view, 2> local = {"- Command: ", "- Artifact Directory: "};
+    std::string shown;
+    shown.reserve(source.size());
+    std::size_t start = 0;
+    while (start < source.size()) {
+        const auto end = source.find('\n', start);
+        const auto next = end == std::string::npos ? source.size() : end + 1;
+        const std::string_view line(source.data() + start, next - start);
+        const bool names = std::any_of(local.begin(), local.end(),
+                                       [&](std::string_view label) { return line.substr(0, label.size()) == label; });
+        if (!names) shown.append(line);
+        start = next;
+    }
+    return shown;
 }
 
 ReportsPage reportsPage(const std::optional<ReportSource>& run, const std::optional<std::string>& runReport,

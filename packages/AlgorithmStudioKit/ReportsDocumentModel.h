@@ -81,6 +81,12 @@ ReportPlaceholder noReportYetPlaceholder();
 // breaks: shown whole. Otherwise the "No Report Yet" placeholder.
 ReportBody reportBody(const std::optional<std::string>& text);
 
+// The report as the page lays it out for reading: the Markdown source without
+// the lines that only name where the run was made on this computer (its
+// command line and its artifact folder, often temporary paths); the Open
+// buttons reach the files themselves.
+std::string reportReadingMarkdown(const std::string& source);
+
 // The run's section whenever a run is selected; the comparison's when one is
 // selected and its Markdown path is set, even to an empty path.
 ReportsPage reportsPage(const std::optional<ReportSource>& run, const std::optional<std::string>& runReport,

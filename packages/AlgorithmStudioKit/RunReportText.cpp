@@ -1,10 +1,12 @@
 #include "AlgorithmStudioKit/RunReportText.h"
+#include "AlgorithmStudioKit/RunDocumentModel.h"
 #include "AlgorithmStudioKit/StudioFormatting.h"
 #include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace AlgorithmStudioKit {
 
@@ -76,8 +78,20 @@ std::string runMarkdown(const RunReportInput& run, const std::optional<Algorithm
     if (run.failureMessage && !run.failureMessage->empty()) lines.push_back("- Failure: " + *run.failureMessage);
     if (summary) {
         lines.insert(lines.end(), {"", "## Metrics", ""});
+        // A summary without a profit factor gets the one its trades give,
+        // in its place by name, as the run's card shows it.
+        std::vector<std::pair<std::string, std::string>> metricLines;
         for (const auto& metric : metricsByName(summary->numericMetrics))
-            lines.push_back("- " + metricDisplayName(metric.name) + ": " + reportMetricValueText(metric));
+            metricLines.emplace_back(metric.name, "- " + metricDisplayName(metric.name) + ": " + reportMetricValueText(metric));
+        const bool hasProfitFactor = std::any_of(summary->numericMetrics.begin(), summary->numericMetrics.end(),
+                                                 [](const auto& metric) { return metric.name == "profit_factor"; });
+        if (!hasProfitFactor && run.tradeResults) {
+            const std::string key = "profit_factor";
+            const auto place = std::upper_bound(metricLines.begin(), metricLines.end(), key,
+                                                [](const std::string& name, const auto& line) { return name < line.first; });
+            metricLines.insert(place, {key, "- " + metricDisplayName(key) + ": " + profitFactorText(*run.tradeResults)});
+        }
+        for (auto& [name, line] : metricLines) lines.push_back(std::move(line));
         if (!summary->textMetrics.empty()) {
             lines.insert(lines.end(), {"", "## Context", ""});
             for (const auto& [key, value] : summary->textMetrics)

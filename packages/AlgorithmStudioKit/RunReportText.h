@@ -32,6 +32,9 @@ struct RunReportInput {
     std::optional<Clock::Instant> startDate;
     std::optional<Clock::Instant> endDate;
     std::optional<std::string> failureMessage;
+    // Each closed trade's result, from the run's trade list: the report's
+    // profit factor when the summary has none, as the run's card shows it.
+    std::optional<std::vector<double>> tradeResults;
 };
 
 // What a report reads of a comparison record.

@@ -38,10 +38,8 @@ std::string counted(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-} // namespace
-
-std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount,
-                               std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount) {
+// "Bar 12 · 512.34, above VWAP 511.80, inside the opening range".
+std::string barStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount) {
     const auto latest = snapshot.candleSeries.latest();
     const double close = latest ? latest->close : 0.0;
     // Where the price stands among the day's levels, the furthest level first.
@@ -56,11 +54,28 @@ std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, s
         level = "below the opening range";
     }
     const char* side = snapshot.vwap < close ? ", above VWAP " : snapshot.vwap > close ? ", below VWAP " : ", at VWAP ";
-    std::string text = "Bar " + std::to_string(snapshotCount) + " · " + SignalKit::fixedText(close, 2) + side +
-                       SignalKit::fixedText(snapshot.vwap, 2) + ", " + level + " · " +
-                       counted(signalCount, "signal", "signals") + ", " + counted(orderCount, "order", "orders") +
+    return "Bar " + std::to_string(snapshotCount) + " · " + SignalKit::fixedText(close, 2) + side +
+           SignalKit::fixedText(snapshot.vwap, 2) + ", " + level;
+}
+
+// "1 signal, 1 order, 0 fills", and why no order came when told.
+std::string figuresText(std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount,
+                        const std::optional<std::string>& noOrderReason) {
+    std::string text = counted(signalCount, "signal", "signals") + ", " + counted(orderCount, "order", "orders") +
                        ", " + counted(fillCount, "fill", "fills");
+    if (noOrderReason) {
+        text += " · " + *noOrderReason;
+    }
     return text;
+}
+
+} // namespace
+
+std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount,
+                               std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount,
+                               const std::optional<std::string>& noOrderReason) {
+    return barStatusText(snapshot, snapshotCount) + " · " +
+           figuresText(signalCount, orderCount, fillCount, noOrderReason);
 }
 
 std::optional<SignalKit::Uuid> attributedPreset(const LiveSimKit::SimEvent& event,
@@ -115,13 +130,26 @@ unsigned StudioEventState::applySnapshot(const SignalKit::MarketStateSnapshot& s
     unsigned changes = countersChanged | candlesChanged | overlaysChanged;
     snapshotCount_ += 1;
     candles_ = limitChartCandles(snapshot.candleSeries);
-    changes |= setStatus(SimulationStatusMessage::info(
-        snapshotStatusText(snapshot, snapshotCount_, signalCount_, orderCount_, fillCount_)));
+    barStatus_ = barStatusText(snapshot, snapshotCount_);
+    changes |= showBarStatus();
     overlays_ = LiveSimStudioKit::chartOverlays(candles_.candles(), snapshot, chartZone_);
     for (const auto& id : selectedPresetIDs) {
         changes |= markGate(id, "stream");
     }
     return changes;
+}
+
+unsigned StudioEventState::showBarStatus() {
+    if (!barStatus_) {
+        return 0;
+    }
+    auto text = *barStatus_ + " · " +
+                figuresText(signalCount_, orderCount_, fillCount_, noOrderReasonText(noOrderTally_));
+    if (status_ && status_->kind == SimulationStatusMessage::Kind::info && status_->text == text) {
+        return 0;
+    }
+    status_ = SimulationStatusMessage::info(std::move(text));
+    return statusChanged;
 }
 
 unsigned StudioEventState::apply(const LiveSimKit::SimEvent& event,
@@ -147,6 +175,7 @@ unsigned StudioEventState::apply(const LiveSimKit::SimEvent& event,
         selectedEventID_ = event.id;
         changes |= selectionChanged;
     }
+    noOrderTally_.apply(event);
     if (event.snapshot) {
         changes |= applySnapshot(*event.snapshot, selectedPresetIDs);
     }
@@ -200,6 +229,10 @@ unsigned StudioEventState::apply(const LiveSimKit::SimEvent& event,
             }
         }
     }
+    if (!event.snapshot && (event.kind == SimEventKind::signal || event.kind == SimEventKind::orderPlaced ||
+                            event.fill || event.kind == SimEventKind::annotation)) {
+        changes |= showBarStatus();
+    }
     changes |= refreshFocus(selectedPresetIDs);
     if (event.order || event.position) {
         changes |= focusChanged;
@@ -234,6 +267,8 @@ unsigned StudioEventState::resetRun(bool preserveClosedPositions) {
     signalCount_ = 0;
     orderCount_ = 0;
     fillCount_ = 0;
+    noOrderTally_ = {};
+    barStatus_.reset();
     return countersChanged | tapeChanged | selectionChanged | metricsChanged | positionsChanged | ordersChanged |
            overlaysChanged | annotationsChanged | candlesChanged | closedPositionsChanged;
 }
@@ -286,6 +321,7 @@ unsigned StudioEventState::resetEventCounts() {
 }
 
 unsigned StudioEventState::setStatus(std::optional<SimulationStatusMessage> status) {
+    barStatus_.reset();
     if (status_ == status) {
         return 0;
     }

@@ -17,11 +17,14 @@
 // 4. an order is filed under its own preset (never removed during a run) and
 //    marks that preset's "order" gate; a position is filed under its own
 //    preset, removed again once closed, and marks its "position" gate;
-// 5. a signal or a placed order counts and marks the event's preset's gate;
+// 5. a signal or a placed order counts and marks the event's preset's gate
+//    (and with the entry gates' notes, tells why no order came, NoOrderReason.h);
 //    a fill counts, marks the "position" gate and gets an entry mark; an
 //    opened position gets an entry mark (unless its fill's mark is within a
 //    second) and a closed one an exit mark and a place among the closed;
-// 6. the focus is recomputed.
+// 6. while the status line is the last bar's, a signal, order, fill or gate
+//    note brings its figures up to date;
+// 7. the focus is recomputed.
 // Gates only ever go from unmet to met until they are rebuilt.
 //
 // Plain C++; the studio's state holder owns one and publishes the changes.
@@ -32,6 +35,7 @@
 #include "LiveSimStudioKit/ChartAnnotations.h"
 #include "LiveSimStudioKit/ChartOverlays.h"
 #include "LiveSimStudioKit/GateState.h"
+#include "LiveSimStudioKit/NoOrderReason.h"
 #include "signals/market/CandleSeries.h"
 #include "signals/time/MarketTimeZone.h"
 
@@ -61,9 +65,12 @@ struct SimulationStatusMessage {
 };
 
 // The status line of a bar, in a trader's words: "Bar 12 · 512.34, above
-// VWAP 511.80, inside the opening range · 1 signal, 1 order, 0 fills".
+// VWAP 511.80, inside the opening range · 1 signal, 1 order, 0 fills", and
+// after the figures, when given, why they hold no order ("… · 11 signals, 0
+// orders, 0 fills · No order: the regime gate blocked all 11 signals (…)").
 std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount,
-                               std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount);
+                               std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount,
+                               const std::optional<std::string>& noOrderReason = std::nullopt);
 
 // The preset an event speaks for: the id after "preset:" (every "preset:"
 // removed from the message), else the first selected preset.
@@ -101,7 +108,8 @@ public:
     unsigned resetGates(const std::vector<LiveSimKit::StrategyPreset>& presets);
     // Clears the tape, selection, metrics, orders, positions, chart and the
     // signal, order and fill counts; the closed positions too unless kept.
-    // Leaves the event and snapshot counts, the status and the focus.
+    // Leaves the event and snapshot counts, the status and the focus (a bar's
+    // status line then stays as it stands).
     unsigned resetRun(bool preserveClosedPositions);
     unsigned resetEventCounts();
     unsigned setStatus(std::optional<SimulationStatusMessage> status);
@@ -127,6 +135,8 @@ public:
     std::int64_t signalCount() const { return signalCount_; }
     std::int64_t orderCount() const { return orderCount_; }
     std::int64_t fillCount() const { return fillCount_; }
+    // This run's signals, orders and the gates' notes, for why no order came.
+    const NoOrderTally& noOrderTally() const { return noOrderTally_; }
     const std::deque<LiveSimKit::SimEvent>& tapeEvents() const { return tape_; }
     // The run's trading events only, oldest first.
     const std::deque<LiveSimKit::SimEvent>& tradingEvents() const { return tradingTape_; }
@@ -162,6 +172,7 @@ private:
     unsigned markGate(const SignalKit::Uuid& presetID, std::string_view gate);
     unsigned applySnapshot(const SignalKit::MarketStateSnapshot& snapshot,
                            const std::vector<SignalKit::Uuid>& selectedPresetIDs);
+    unsigned showBarStatus();
 
     SignalKit::MarketTimeZone chartZone_;
     std::shared_ptr<SignalKit::UuidSource> ids_;
@@ -171,6 +182,11 @@ private:
     std::int64_t signalCount_ = 0;
     std::int64_t orderCount_ = 0;
     std::int64_t fillCount_ = 0;
+    NoOrderTally noOrderTally_;
+    // The last bar's own part of the status line ("Bar 12 · 512.34, above
+    // VWAP 511.80, inside the opening range"), while the status line is the
+    // bar's: any other status ends it.
+    std::optional<std::string> barStatus_;
     std::deque<LiveSimKit::SimEvent> tape_;
     std::deque<LiveSimKit::SimEvent> tradingTape_;
     std::int64_t runEventCount_ = 0;

@@ -36,6 +36,14 @@ SupabaseProfileProvider::SupabaseProfileProvider(SupabaseAuthManager& auth, Prof
             emit versionChanged();
         }
     });
+    // The values follow the session's user as well: a sign-in or a sign-out,
+    // wherever it was made, is a change of them.
+    const auto sessionChanged = [this] {
+        ++m_version;
+        emit versionChanged();
+    };
+    connect(&auth, &SupabaseAuthManager::isAuthenticatedChanged, this, sessionChanged);
+    connect(&auth, &SupabaseAuthManager::currentUserChanged, this, sessionChanged);
 }
 
 const std::optional<SupabaseUserProfile>& SupabaseProfileProvider::profile() const {

@@ -2,7 +2,8 @@
 // ProfileDataProvider) over the session owner and the profile service. Every
 // value is computed on each read from the session's user and the published
 // profile row; the provider stores none of them. `version` rises by one on
-// every "userProfileDidChange", so views holding the provider redraw.
+// every "userProfileDidChange" and every change of the session's user or of
+// whether one is signed in, so views holding the provider redraw.
 //
 // Rules it keeps:
 // - Role flags come from the profile row only; a user without a loaded row is

@@ -162,7 +162,27 @@ std::unique_ptr<QWidget> detailPage(ScreenFixture& fixture) {
 
 const QSize studioSize{1240, 780};
 
-// The studio window over a candle fetch, a back-test of it and their
+// Two candle fetches of SPY, 14 and 7 days, a back-test over each, and the
+// comparison of the two back-tests, the older as the baseline. Returns the
+// fetch's configuration.
+AlgorithmStudioKit::FetchCandlesLaunchConfiguration runsAndTheirComparison(Corvak::AlgorithmRunCoordinator& coordinator) {
+    auto fetch = coordinator.fetchCandlesConfiguration();
+    fetch.symbol = "SPY";
+    fetch.startDate = ScreenFixture::fixedTime - std::chrono::days(14);
+    fetch.endDate = ScreenFixture::fixedTime;
+    QCoro::waitFor(coordinator.startFetchCandles(fetch));
+    QCoro::waitFor(coordinator.startBacktest(coordinator.resolveCandlesPath()));
+    const auto baseline = coordinator.latestRun(AlgorithmRunKind::backtest);
+    auto shorter = fetch;
+    shorter.startDate = ScreenFixture::fixedTime - std::chrono::days(7);
+    QCoro::waitFor(coordinator.startFetchCandles(shorter));
+    QCoro::waitFor(coordinator.startBacktest(coordinator.resolveCandlesPath()));
+    const auto candidate = coordinator.latestRun(AlgorithmRunKind::backtest);
+    if (baseline && candidate) QCoro::waitFor(coordinator.startComparison(*baseline, *candidate));
+    return fetch;
+}
+
+// The studio window over two candle fetches, a back-test of each and their
 // comparison, on the given pane; `prepare` picks what the screen shows.
 std::unique_ptr<QWidget> studioWindow(ScreenFixture& fixture, StudioPane pane,
                                       const std::function<void(Corvak::AlgorithmStudioView&)>& prepare = {}) {
@@ -170,15 +190,7 @@ std::unique_ptr<QWidget> studioWindow(ScreenFixture& fixture, StudioPane pane,
     auto panel = fixture.panel([&](QWidget* parent) {
         auto* holder = new StudioHolder(fixture, parent, true);
         auto& coordinator = *holder->coordinator;
-        auto fetch = coordinator.fetchCandlesConfiguration();
-        fetch.symbol = "SPY";
-        fetch.startDate = ScreenFixture::fixedTime - std::chrono::days(14);
-        fetch.endDate = ScreenFixture::fixedTime;
-        QCoro::waitFor(coordinator.startFetchCandles(fetch));
-        QCoro::waitFor(coordinator.startBacktest(coordinator.resolveCandlesPath()));
-        const auto fetched = coordinator.latestRun(AlgorithmRunKind::fetchCandles);
-        const auto tested = coordinator.latestRun(AlgorithmRunKind::backtest);
-        if (fetched && tested) QCoro::waitFor(coordinator.startComparison(*fetched, *tested));
+        runsAndTheirComparison(coordinator);
         if (pane == StudioPane::settings) QCoro::waitFor(coordinator.runDoctor());
         coordinator.setSelectedPane(pane);
         std::shared_ptr<Corvak::AlgorithmRunCoordinator> borrowed(&coordinator, [](Corvak::AlgorithmRunCoordinator*) {});
@@ -193,7 +205,7 @@ std::unique_ptr<QWidget> studioWindow(ScreenFixture& fixture, StudioPane pane,
 }
 
 // The studio as a user sees it: the Algorithm Studio section of a main window
-// of `size` (the sidebar beside it), over the same fetch, back-test and
+// of `size` (the sidebar beside it), over the same fetches, back-tests and
 // comparison, on `pane`. The window's feature state is handed the screen's
 // coordinator before the section first shows, as it keeps the one it made on
 // a first visit. A window that grew past `size` is drawn at the size it took.
@@ -204,15 +216,7 @@ std::unique_ptr<QWidget> studioInMainWindow(ScreenFixture& fixture, StudioPane p
     auto* main = static_cast<Corvak::MainWindow*>(window.get());
     auto* holder = new StudioHolder(fixture, window.get(), true);
     auto& coordinator = *holder->coordinator;
-    auto fetch = coordinator.fetchCandlesConfiguration();
-    fetch.symbol = "SPY";
-    fetch.startDate = ScreenFixture::fixedTime - std::chrono::days(14);
-    fetch.endDate = ScreenFixture::fixedTime;
-    QCoro::waitFor(coordinator.startFetchCandles(fetch));
-    QCoro::waitFor(coordinator.startBacktest(coordinator.resolveCandlesPath()));
-    const auto fetched = coordinator.latestRun(AlgorithmRunKind::fetchCandles);
-    const auto tested = coordinator.latestRun(AlgorithmRunKind::backtest);
-    if (fetched && tested) QCoro::waitFor(coordinator.startComparison(*fetched, *tested));
+    auto fetch = runsAndTheirComparison(coordinator);
     coordinator.setSelectedPane(pane);
     if (fetchInProgress) {
         // One more fetch that the fixture script holds open for a while, so

@@ -113,7 +113,8 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
 
 } // namespace
 
-Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs) {
+Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs,
+                                                        int sessionsBack) {
     // The clock outlives every studio the screens make (they go with their windows).
     static Clock::ManualClock runClock(fixture.clock().now());
     auto deps = Corvak::LiveSimulationStudioDependencies::standard(fixture.app().backend()->schwab.get());
@@ -134,7 +135,10 @@ Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, 
     // New York. The clock moves on with every run, so the day is taken from
     // the calendar rather than counted back from the clock.
     const LiveSimStudioKit::MarketCalendar calendar;
-    const auto day = LiveSimStudioKit::MarketCalendar::previousTradingDay(calendar.day(runClock.now()));
+    auto day = calendar.day(runClock.now());
+    for (int back = 0; back < sessionsBack; ++back) {
+        day = LiveSimStudioKit::MarketCalendar::previousTradingDay(day);
+    }
     const auto dayStart = calendar.startOfDay(day);
     studio->setHistoricalStartDate(calendar.marketOpen(dayStart));
     studio->setHistoricalEndDate(calendar.marketClose(dayStart));
@@ -285,6 +289,9 @@ void registerScreens(ScreenRegistry& screens) {
                 sectionAfterClick(AppSection::liveSimulation, QStringLiteral("Historical")));
     screens.add(QStringLiteral("main-priceAction"), main, section(AppSection::priceAction));
     screens.add(QStringLiteral("main-meanReversion"), main, section(AppSection::meanReversion));
+    // The tiles and cards of both sections in a main window 1280 wide.
+    screens.add(QStringLiteral("main-priceAction-1280"), {1280, 800}, section(AppSection::priceAction));
+    screens.add(QStringLiteral("main-meanReversion-1280"), {1280, 800}, section(AppSection::meanReversion));
     screens.add(QStringLiteral("main-account"), main, section(AppSection::account));
     screens.add(QStringLiteral("main-account-orders"), main, accountTab(QStringLiteral("Orders")));
     screens.add(QStringLiteral("main-account-transactions"), main, accountTab(QStringLiteral("Transactions")));
@@ -296,6 +303,17 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-account-transactions-1440"), {1440, 900}, accountTab(QStringLiteral("Transactions")));
     screens.add(QStringLiteral("main-account-transactions-search-1280"), {1280, 800},
                 accountTab(QStringLiteral("Transactions"), false, QStringLiteral("QQQ $461")));
+    // The tables and their inspectors at the two laptop widths: the newest
+    // row, and the dividend (a row without an execution).
+    for (const int width : {1240, 1280}) {
+        const QSize size{width, 800};
+        const QString suffix = QStringLiteral("-%1").arg(width);
+        screens.add(QStringLiteral("main-account-orders") + suffix, size, accountTab(QStringLiteral("Orders")));
+        screens.add(QStringLiteral("main-account-transactions") + suffix, size,
+                    accountTab(QStringLiteral("Transactions")));
+        screens.add(QStringLiteral("main-account-transactions-dividend") + suffix, size,
+                    accountTab(QStringLiteral("Transactions"), false, QStringLiteral("dividend")));
+    }
     screens.add(QStringLiteral("main-robinhood"), main, section(AppSection::robinhood));
     screens.add(QStringLiteral("main-tradeForensics"), main, section(AppSection::tradeForensics));
     screens.add(QStringLiteral("main-algorithmStudio"), main, section(AppSection::algorithmStudio));

@@ -94,6 +94,20 @@ std::unique_ptr<QWidget> straddleLiveReloadFailed(ScreenFixture& fixture) {
     return window;
 }
 
+// The live tab on the Monday morning before the open, its chain loaded
+// again: the legs carry the last session's prices, and the status says so.
+std::unique_ptr<QWidget> straddleLiveBeforeOpen(ScreenFixture& fixture) {
+    auto window = straddleTab(Section::live, false)(fixture);
+    fixture.clock().advance(std::chrono::hours(68));
+    auto* view = window->findChild<Corvak::StraddleFeatureView*>();
+    if (view && view->model()) {
+        view->model()->startLiveQuote();
+        waitForChain(fixture, *view->model());
+    }
+    fixture.settle(std::chrono::milliseconds(1000));
+    return window;
+}
+
 } // namespace
 
 void registerStraddleScreens(ScreenRegistry& screens) {
@@ -104,6 +118,7 @@ void registerStraddleScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("straddle-config"), size, straddleTab(Section::config, false));
     screens.add(QStringLiteral("straddle-live"), size, straddleTab(Section::live, false));
     screens.add(QStringLiteral("straddle-live-reload-failed"), size, straddleLiveReloadFailed);
+    screens.add(QStringLiteral("straddle-live-before-open"), size, straddleLiveBeforeOpen);
     screens.add(QStringLiteral("main-straddleStrangle"), ScreenRegistry::mainWindowSize, straddleSection);
     // A main window 1280 wide, where the boards lay out their cards anew.
     const QSize wide{1280, size.height()};

@@ -6,6 +6,8 @@
 // belongs to `owner`.
 #pragma once
 
+#include <cstddef>
+
 class QObject;
 
 namespace Corvak {
@@ -16,7 +18,10 @@ namespace Screens {
 
 class ScreenFixture;
 
-// `runs` historical runs of the same day, one after the other.
-Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs = 1);
+// `runs` historical runs of the same day, one after the other, of the
+// studio's first preset; the day is the session before the fixture's, or
+// `sessionsBack` sessions before it.
+Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner, int runs = 1,
+                                                        int sessionsBack = 1);
 
 } // namespace Screens

@@ -157,11 +157,13 @@ std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture, int runs = 1)
     return panel;
 }
 
-// The Live Simulation section after the run, its inspector on `tab`.
+// The Live Simulation section after the run of the session `sessionsBack`
+// sessions before the fixture's, its inspector on `tab`.
 std::unique_ptr<QWidget> studioWorkspace(ScreenFixture& fixture, LiveSimStudioKit::LiveSimInspectorTab tab,
-                                         std::optional<LiveSimKit::LiveSimMode> switchTo = std::nullopt) {
+                                         std::optional<LiveSimKit::LiveSimMode> switchTo = std::nullopt,
+                                         int sessionsBack = 1) {
     auto owner = std::make_unique<QObject>();
-    auto* studio = historicalStudio(fixture, owner.get());
+    auto* studio = historicalStudio(fixture, owner.get(), 1, sessionsBack);
     if (switchTo) {
         studio->setMode(*switchTo);
     }
@@ -246,6 +248,11 @@ void registerStudioScreens(ScreenRegistry& screens) {
         const QString suffix = QStringLiteral("-in-main-%1").arg(window);
         screens.add(QStringLiteral("studio-workspace") + suffix, inMain,
                     [](ScreenFixture& f) { return studioWorkspace(f, Tab::config); });
+        // A session on which the regime gate held back every confirmed
+        // signal: the status line says why no order came.
+        screens.add(QStringLiteral("studio-workspace-no-order") + suffix, inMain, [](ScreenFixture& f) {
+            return studioWorkspace(f, Tab::events, std::nullopt, 9);
+        });
         // Recorded mode chosen after the run, before Start.
         screens.add(QStringLiteral("studio-workspace-recorded") + suffix, inMain, [](ScreenFixture& f) {
             return studioWorkspace(f, Tab::config, LiveSimKit::LiveSimMode::recorded);

@@ -366,4 +366,38 @@ TEST_F(RowTest, TransactionRowsSplitExecutionsFromFees) {
     EXPECT_EQ(future.quantityText, "2");
 }
 
+// A dividend or an interest payment comes from the broker as a transfer of
+// cash: its Activity Type says which it is, not "Transfer".
+TEST_F(RowTest, ADividendsActivityTypeReadsAsADividend) {
+    struct Case {
+        const char* type;
+        const char* activityType; // empty: none sent
+        const char* description;
+        const char* shown;        // empty: no Activity Type line
+    };
+    const Case cases[] = {
+        {"DIVIDEND_OR_INTEREST", "TRANSFER", "QQQ quarterly dividend", "Dividend"},
+        {"DIVIDEND_OR_INTEREST", "TRANSFER", "QUALIFIED DIVIDEND", "Dividend"},
+        {"DIVIDEND_OR_INTEREST", "TRANSFER", "PR YR DIV REINVEST", "Dividend"},
+        {"DIVIDEND_OR_INTEREST", "TRANSFER", "CREDIT INTEREST", "Interest"},
+        {"DIVIDEND_OR_INTEREST", "", "SCHWAB1 INT 02/27-03/28", "Interest"},
+        {"DIVIDEND_OR_INTEREST", "TRANSFER", "CASH IN LIEU", "Dividend or Interest"},
+        {"DIVIDEND_OR_INTEREST", "TRANSFER", "INTL FUND DISTRIBUTION", "Dividend or Interest"},
+        {"RECEIVE_AND_DELIVER", "TRANSFER", "REMOVAL OF OPTION DUE TO EXPIRATION", "Transfer"},
+        {"TRADE", "EXECUTION", "Bought", "Execution"},
+        {"TRADE", "", "Bought", ""},
+    };
+    for (const auto& c : cases) {
+        Json transaction{{"activityId", 1}, {"type", c.type}, {"description", c.description}, {"netAmount", 14.62}};
+        if (*c.activityType) {
+            transaction["activityType"] = c.activityType;
+        }
+        const AccountTransactionRow row(fromJson<Schemas::Transaction>(transaction));
+        const auto line = std::find_if(row.metadata.begin(), row.metadata.end(),
+                                       [](const auto& item) { return item.label == "Activity Type"; });
+        const QString shown = line == row.metadata.end() ? QString() : line->value;
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.type << " " << c.description;
+    }
+}
+
 } // namespace

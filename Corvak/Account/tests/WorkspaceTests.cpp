@@ -392,6 +392,59 @@ TEST_F(WorkspaceTest, TheDemoRowsReadWholeInADefaultWindow) {
     EXPECT_EQ(unreadable(*transactionsWorkspace.table(), {1, 2}), QStringList()) << "instrument and effect";
 }
 
+// The demo account's transactions in a laptop's window, 1240 and 1280 wide
+// (the sidebar at its widest): every order number and every time reads whole,
+// so does a dividend's kind, and the table fits without a sideways scroll.
+TEST_F(WorkspaceTest, TransactionsReadWholeAtLaptopWidths) {
+    Clock::ManualClock clock(*Coding::parseIso8601("2025-06-13T16:00:00Z", Coding::FractionalSeconds::allowed));
+    Testing::DemoPeers peers({.clock = &clock, .tickInterval = std::chrono::milliseconds(0)});
+    std::vector<Schemas::Transaction> transactions;
+    for (const auto& rows : peers.schwab().transactions) {
+        for (const auto& json : rows) {
+            transactions.push_back(fromJson<Schemas::Transaction>(json));
+        }
+    }
+    ASSERT_FALSE(transactions.empty());
+    for (const int window : {1240, 1280}) {
+        SCOPED_TRACE(window);
+        AccountTransactionsTableWorkspace workspace;
+        workspace.resize(window - 280, 800 - 160);
+        workspace.show();
+        workspace.setTransactions(transactions);
+        const auto& table = *workspace.table();
+        QStyleOptionViewItem option;
+        option.widget = &table;
+        const int time = 0;
+        const int effect = 2;
+        const int order = 7;
+        ASSERT_EQ(table.model()->headerData(order, Qt::Horizontal).toString(), QStringLiteral("Order"));
+        QStringList cut;
+        bool dividendShown = false;
+        for (int row = 0; row < table.model()->rowCount(); ++row) {
+            for (const int column : {time, order}) {
+                const auto index = table.model()->index(row, column);
+                if (table.itemDelegate()->sizeHint(option, index).width() > table.columnWidth(column)) {
+                    cut << index.data().toString() + QLatin1Char(' ') + index.data(secondaryTextRole).toString();
+                }
+            }
+            const auto kind = table.model()->index(row, effect);
+            if (kind.data(secondaryTextRole).toString() == QStringLiteral("Dividend")) {
+                dividendShown = true;
+                if (table.itemDelegate()->sizeHint(option, kind).width() > table.columnWidth(effect)) {
+                    cut << kind.data(secondaryTextRole).toString();
+                }
+            }
+        }
+        EXPECT_EQ(cut, QStringList());
+        EXPECT_TRUE(dividendShown) << "the demo's dividend reads as a dividend";
+        int total = 0;
+        for (int column = 0; column < table.model()->columnCount(); ++column) {
+            total += table.columnWidth(column);
+        }
+        EXPECT_LE(total, table.viewport()->width()) << "the table scrolls sideways";
+    }
+}
+
 TEST_F(WorkspaceTest, TheTransactionsWorkspaceSortsTextIgnoringCaseWithDigitsByValue) {
     const auto make = [](int id, const char* description, const char* orderId) {
         return fromJson<Schemas::Transaction>(Json{{"activityId", id}, {"description", description}, {"type", "TRADE"},

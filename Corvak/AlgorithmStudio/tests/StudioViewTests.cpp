@@ -8,6 +8,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioDocuments.h"
 #include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
+#include "AlgorithmStudioKit/ComparisonChoices.h"
 #include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
@@ -400,8 +401,9 @@ TEST(StudioViewTests, ReportsDocumentShowsTheReportSourcesAndOpensTheirFiles) {
     EXPECT_NE(section(comparisonSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return !shownText(comparisonSection).isEmpty(); }));
     EXPECT_EQ(shownText(comparisonSection), QStringLiteral("# Comparison\n\n**A** beats B\n"));
+    // Laid out as a document, not shown as its source.
     auto* text = section(comparisonSection)->findChild<Corvak::StudioLabel*>(QStringLiteral("reportText"));
-    EXPECT_EQ(text->font().styleHint(), QFont::Monospace);
+    EXPECT_EQ(text->textFormat(), Qt::MarkdownText);
     EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 
     section(comparisonSection)->findChild<QPushButton*>(QStringLiteral("openReportMarkdownButton"))->click();
@@ -417,8 +419,11 @@ TEST(StudioViewTests, ReportsDocumentShowsTheReportSourcesAndOpensTheirFiles) {
     // The run's report arrives; the comparison's, rebuilt, is read again.
     writeReport("# Rebuilt\n");
     comparison.edit().updatedAt += std::chrono::seconds(1);
-    view.show(run, std::string("# Run\n"), comparison);
-    EXPECT_EQ(shownText(runSection), QStringLiteral("# Run\n"));
+    view.show(run,
+              std::string("# Run\n\n- Command: `python3 /tmp/corvak-a1/run.py`\n- Artifact Directory: `/tmp/corvak-a1`\n"
+                          "- Symbol: `SPY`\n"),
+              comparison);
+    EXPECT_EQ(shownText(runSection), QStringLiteral("# Run\n\n- Symbol: `SPY`\n")) << "no temporary path is shown";
     EXPECT_NE(section(comparisonSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return shownText(comparisonSection) == QStringLiteral("# Rebuilt\n"); }));
 
@@ -429,3 +434,66 @@ TEST(StudioViewTests, ReportsDocumentShowsTheReportSourcesAndOpensTheirFiles) {
 }
 
 } // namespace
+
+namespace {
+
+Corvak::RunRef insertRun(StudioFixture& fixture, const char* title, const char* kind,
+                         std::vector<std::string> metricNames) {
+    Corvak::AlgorithmRunRecord record;
+    record.title = title;
+    record.runKindRaw = kind;
+    AlgorithmRunSummary summary;
+    summary.kind = kind;
+    for (auto& name : metricNames) summary.numericMetrics.push_back({ObjectStore::Uuid::random(), std::move(name), 1, {}});
+    record.summaryData = ObjectStore::Bytes(encodeRunSummary(summary));
+    return fixture.context().insert(std::move(record));
+}
+
+QStringList offered(const QComboBox* box) {
+    QStringList titles;
+    for (int i = 0; i < box->count(); ++i) titles << box->itemText(i);
+    return titles;
+}
+
+} // namespace
+
+// The comparison form offers only runs that compare, starts on the newest
+// pair with the older run as the baseline, and says so when no two compare.
+TEST(StudioViewTests, TheComparisonFormOffersOnlyRunsThatCompare) {
+    StudioFixture fixture;
+    // Newest first, as the studio lists them.
+    const auto newer = insertRun(fixture, "Backtest B", "backtest", {"win_rate", "net_pnl"});
+    const auto fetch = insertRun(fixture, "SPY candles", "fetch-candles", {"bars"});
+    Corvak::AlgorithmComparisonDocumentView view(fixture.coordinator());
+
+    view.show({newer, fetch}, std::nullopt, std::nullopt);
+    EXPECT_EQ(view.findChild<QComboBox*>(QStringLiteral("baselinePicker")), nullptr);
+    auto* none = view.findChild<QLabel*>(QStringLiteral("noComparableRuns"));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->text().toStdString(), noComparableRunsText);
+
+    const auto older = insertRun(fixture, "Backtest A", "backtest", {"win_rate"});
+    const auto research = insertRun(fixture, "Study", "stock-research", {"win_rate"});
+    view.show({newer, fetch, older, research}, std::nullopt, std::nullopt);
+    auto* baseline = view.findChild<QComboBox*>(QStringLiteral("baselinePicker"));
+    auto* candidate = view.findChild<QComboBox*>(QStringLiteral("candidatePicker"));
+    auto* compare = view.findChild<QPushButton*>(QStringLiteral("compareRunsButton"));
+    ASSERT_TRUE(baseline && candidate && compare);
+    EXPECT_EQ(offered(baseline), (QStringList{"None", "Backtest B", "Backtest A"}));
+    EXPECT_EQ(baseline->currentText(), QStringLiteral("Backtest A"));
+    EXPECT_EQ(offered(candidate), (QStringList{"None", "Backtest B"}));
+    EXPECT_EQ(candidate->currentText(), QStringLiteral("Backtest B"));
+    EXPECT_TRUE(compare->isEnabled());
+
+    // Another baseline offers its own partners; no run is offered beside itself.
+    baseline->setCurrentIndex(1);
+    EXPECT_EQ(offered(candidate), (QStringList{"None", "Backtest A"}));
+    EXPECT_EQ(candidate->currentText(), QStringLiteral("None"));
+    EXPECT_FALSE(compare->isEnabled());
+    candidate->setCurrentIndex(1);
+    EXPECT_TRUE(compare->isEnabled());
+    // The picks survive the page being built again.
+    view.show({newer, fetch, older, research}, std::nullopt, std::nullopt);
+    EXPECT_EQ(view.findChild<QComboBox*>(QStringLiteral("baselinePicker"))->currentText(), QStringLiteral("Backtest B"));
+    EXPECT_EQ(view.findChild<QComboBox*>(QStringLiteral("candidatePicker"))->currentText(), QStringLiteral("Backtest A"));
+}

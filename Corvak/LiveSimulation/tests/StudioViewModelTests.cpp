@@ -246,6 +246,47 @@ TEST(StudioRunTest, AHistoricalRunEndToEnd) {
     EXPECT_TRUE(studio->events().closedPositions().empty());
 }
 
+TEST(StudioRunTest, AnotherModeShowsNothingOfThePreviousRunUntilStart) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setReplaySpeed(60);
+    const auto preset = studio->selectedPresetIDs().front();
+    studio->start();
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    const auto closed = studio->events().closedPositions().size();
+    ASSERT_GT(closed, 0u);
+    ASSERT_TRUE(studio->status());
+
+    // Choosing the mode already chosen keeps the run on screen.
+    studio->setMode(LiveSimMode::historical);
+    EXPECT_TRUE(studio->statusText().startsWith("Bar 390 · ")) << studio->statusText().toStdString();
+    EXPECT_TRUE(studio->events().metricsByPreset().contains(preset));
+
+    studio->setMode(LiveSimMode::recorded);
+    const auto& events = studio->events();
+    EXPECT_FALSE(studio->status()) << studio->statusText().toStdString();
+    EXPECT_TRUE(events.metricsByPreset().empty());
+    EXPECT_TRUE(events.tapeEvents().empty());
+    EXPECT_TRUE(events.candles().empty());
+    EXPECT_TRUE(events.ordersByPreset().empty());
+    EXPECT_EQ(events.eventCount(), 0);
+    EXPECT_EQ(events.snapshotCount(), 0);
+    EXPECT_EQ(events.signalCount(), 0);
+    for (const auto& gate : events.gateStatesByPreset().at(preset)) {
+        EXPECT_FALSE(gate.isMet) << gate.title;
+    }
+    // The closed trades stay in the log as an earlier run's.
+    EXPECT_EQ(events.closedPositions().size(), closed);
+    EXPECT_EQ(events.thisRunStart(), closed);
+
+    // Back in historical mode the last run is still there to export.
+    studio->setMode(LiveSimMode::historical);
+    EXPECT_TRUE(studio->canExportHistoricalRun());
+}
+
 namespace {
 
 // A shown amount ("$20,123", "+$12.50", "-$6.50") as a number, and how far the

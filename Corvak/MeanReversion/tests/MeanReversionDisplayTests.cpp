@@ -126,10 +126,10 @@ TEST_F(DisplayTest, IndicatorCardsFindTheirZoneWithSharedBoundsInTheEarlierZone)
         {"RSI", reading(0, 0, Zone::greenUpper, 70), "70.0", "Neutral", ColorRole::secondaryText, 0.7, "70.0, Neutral"},
         {"TSI", reading(0, 0, Zone::greenUpper, 50, -50), "-50.0", "Oversold", ColorRole::success, 0, "-50.0, Oversold"},
         {"TSI", reading(0, 0, Zone::greenUpper, 50, 60), "60.0", "—", std::nullopt, 1, "60.0, no zone"},
-        {"ATR Multiple", reading(-3, 1.5, Zone::yellowLower), "-1.5", "Low", ColorRole::warning, 0.3125, "-1.5, Low"},
-        {"ATR Multiple", reading(3, 1.5, Zone::greenUpper), "1.5", "Normal", ColorRole::success, 0.6875, "1.5, Normal"},
-        {"ATR Multiple", reading(6, 3, Zone::yellowUpper), "3.0", "High", ColorRole::warning, 0.875, "3.0, High"},
-        {"ATR Multiple", reading(8.6, 4.3, Zone::redUpper), "4.3", "—", std::nullopt, 1, "4.3, no zone"},
+        {"ATR Multiple", reading(-3, 1.5, Zone::yellowLower), "-1.50", "Low", ColorRole::warning, 0.3125, "-1.50, Low"},
+        {"ATR Multiple", reading(3, 1.5, Zone::greenUpper), "1.50", "Normal", ColorRole::success, 0.6875, "1.50, Normal"},
+        {"ATR Multiple", reading(6, 3, Zone::yellowUpper), "3.00", "High", ColorRole::warning, 0.875, "3.00, High"},
+        {"ATR Multiple", reading(8.6, 4.3, Zone::redUpper), "4.30", "—", std::nullopt, 1, "4.30, no zone"},
     };
     for (const auto& c : cases) {
         const auto cards = indicatorCards(c.mri);
@@ -165,7 +165,110 @@ TEST_F(DisplayTest, TheSignalCardShowsPriceAndMeanInDollarsWithTheMultipleAndRSI
     for (const auto& pill : signalCardPills(mri, english)) {
         shown << pill.title + "=" + pill.value;
     }
-    EXPECT_EQ(shown, (QStringList{"Price=$1,234.50", "Mean=$1,239.00", "ATR×=2.35", "RSI=29"}));
+    EXPECT_EQ(shown, (QStringList{"Price=$1,234.50", "Mean=$1,239.00", "ATR×=2.35", "RSI=28.6"}));
+}
+
+// The same figure reads the same on every panel of the tab and in an option's
+// reason: the signal card's pills, the indicator cards and the reason round
+// the multiple and RSI alike, in the user's locale.
+TEST_F(DisplayTest, AReadingsFiguresReadOneWayOnEveryPanel) {
+    const QLocale german{QLocale::German, QLocale::Germany};
+    const MRIResult readings[] = {
+        reading(2.68, 1.34, Zone::greenUpper, 61.8, 12.04),
+        reading(-3.6, 1.8049, Zone::yellowLower, 28.44, -31.26),
+        reading(7.6, 3.8, Zone::redUpper, 74.95, 25.06),
+    };
+    for (const auto& locale : {english, german}) {
+        for (const auto& mri : readings) {
+            QString pillMultiple, pillRsi;
+            for (const auto& pill : signalCardPills(mri, locale)) {
+                if (pill.title == "ATR×")
+                    pillMultiple = pill.value;
+                if (pill.title == "RSI")
+                    pillRsi = pill.value;
+            }
+            const auto label = (locale.name() + " " + pillMultiple).toStdString();
+            for (const auto& card : indicatorCards(mri)) {
+                QString shown = card.valueText(locale);
+                if (card.title == "ATR Multiple") {
+                    shown.remove(locale.negativeSign());
+                    EXPECT_EQ(shown, pillMultiple) << label;
+                } else if (card.title == "RSI") {
+                    EXPECT_EQ(shown, pillRsi) << label;
+                } else {
+                    EXPECT_EQ(shown, oscillatorText(mri.tsi->tsi, locale)) << label;
+                }
+            }
+            const QString reason = optionReasonText(mri, locale);
+            EXPECT_TRUE(reason.contains("(" + pillMultiple + " ATR")) << reason.toStdString();
+            if (mri.rsi > 70 || mri.rsi < 30) {
+                EXPECT_TRUE(reason.contains("RSI") && reason.contains("(" + pillRsi + ")")) << reason.toStdString();
+            }
+            EXPECT_TRUE(zoneBasisText(mri, MRIConfiguration{}, locale).contains(pillMultiple + " ATR")) << label;
+        }
+    }
+}
+
+// The signal's basis names the grade the index gives the reading and says
+// which figures gave it: the zone alone in the green band, RSI or TSI in the
+// yellow band, RSI and TSI in the red one.
+TEST_F(DisplayTest, TheSignalsBasisNamesTheGradeOfItsZoneAndWhatConfirmedIt) {
+    struct Case {
+        MRIResult mri;
+        const char* text;
+    };
+    const Case cases[] = {
+        {reading(2.68, 1.34, Zone::greenUpper, 82, 40),
+         "Weak Sell: near the mean on its upper side, whatever RSI and TSI read."},
+        {reading(-1, 0.5, Zone::greenLower, 20, -40),
+         "Weak Buy: near the mean on its lower side, whatever RSI and TSI read."},
+        {reading(4, 2, Zone::yellowUpper, 72.04, 10), "Sell: RSI 72.0 is over 70."},
+        {reading(4, 2, Zone::yellowUpper, 72.04, 30), "Sell: RSI 72.0 is over 70 and TSI 30.0 is over 25."},
+        {reading(4, 2, Zone::yellowUpper, 61.8),
+         "Weak Sell: a Sell needs RSI over 70 or TSI over 25; RSI reads 61.8, TSI 0.0 (none yet)."},
+        {reading(-4, 2, Zone::yellowLower, 45, -26), "Buy: TSI -26.0 is under -25."},
+        {reading(-4, 2, Zone::yellowLower, 45, -10),
+         "Weak Buy: a Buy needs RSI under 30 or TSI under -25; RSI reads 45.0, TSI -10.0."},
+        {reading(8, 4, Zone::redUpper, 75, 30), "Strong Sell: RSI 75.0 is over 70 and TSI 30.0 is over 25."},
+        {reading(8, 4, Zone::redUpper, 75),
+         "Sell: a Strong Sell needs RSI over 70 and TSI over 25; RSI reads 75.0, TSI 0.0 (none yet)."},
+        {reading(-8, 4, Zone::redLower, 29, -30), "Strong Buy: RSI 29.0 is under 30 and TSI -30.0 is under -25."},
+        {reading(-8, 4, Zone::redLower, 29, -10),
+         "Buy: a Strong Buy needs RSI under 30 and TSI under -25; RSI reads 29.0, TSI -10.0."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(signalBasisText(c.mri, english), QString::fromUtf8(c.text));
+    }
+    // Every zone with every mix of RSI and TSI: the basis opens with the
+    // signal the index grades that reading with.
+    const Zone zones[] = {Zone::greenUpper, Zone::greenLower, Zone::yellowUpper,
+                          Zone::yellowLower, Zone::redUpper,   Zone::redLower};
+    for (const Zone zone : zones) {
+        for (const double rsi : {20.0, 50.0, 80.0}) {
+            for (const std::optional<double> tsi : {std::optional<double>(), std::optional(-30.0),
+                                                     std::optional(0.0), std::optional(30.0)}) {
+                const auto mri = reading(1, 1, zone, rsi, tsi);
+                const auto graded = signalLook(MeanReversionCore::MeanReversionIndex::signal(mri)).text;
+                EXPECT_TRUE(signalBasisText(mri, english).startsWith(graded + ":"))
+                    << signalBasisText(mri, english).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(DisplayTest, TheZonesBasisGivesTheDistanceAndTheBandsBounds) {
+    MRIConfiguration config;
+    config.greenZoneATR = 1.5;
+    config.yellowZoneATR = 2.5;
+    const std::pair<MRIResult, const char*> cases[] = {
+        {reading(0, 0, Zone::greenUpper), "Price at its mean, inside the green band (up to 1.50 ATR)."},
+        {reading(2.68, 1.34, Zone::greenUpper), "Price 1.34 ATR above its mean, inside the green band (up to 1.50 ATR)."},
+        {reading(-4, 2, Zone::yellowLower), "Price 2.00 ATR below its mean, in the yellow band (1.50 to 2.50 ATR)."},
+        {reading(8, 4, Zone::redUpper), "Price 4.00 ATR above its mean, in the red band (beyond 2.50 ATR)."},
+    };
+    for (const auto& [mri, text] : cases) {
+        EXPECT_EQ(zoneBasisText(mri, config, english), QString::fromUtf8(text));
+    }
 }
 
 TEST_F(DisplayTest, TheSettingsSheetSummarisesPeriodsAndRiskWithOneFractionDigit) {
@@ -305,12 +408,16 @@ TEST_F(DisplayTest, OptionRowsShowScoreMidAndContractFigures) {
     recommendation.bidPrice = 1.20;
     recommendation.askPrice = 1.30;
     recommendation.score = 87.6;
-    recommendation.reason = "Oversold bounce";
+    recommendation.reading = reading(-3.6, 1.8049, Zone::yellowLower, 28.44, -31.26);
+    recommendation.reason = "Oversold (1.8 ATR below mean) | RSI oversold (28) | TSI oversold (-31) | Delta 0.45";
     auto texts = optionRowTexts(recommendation, english);
     EXPECT_EQ(texts.symbol, "SPY $540 Call \u00B7 Jun 20, 2025");
     EXPECT_EQ(texts.score, "Score 88");
-    EXPECT_EQ(texts.reason, "Oversold bounce");
+    // The delta stands once, in the figures; the reason names the reading as the Live tab does.
+    EXPECT_EQ(texts.reason, "Oversold (1.80 ATR below mean) | RSI oversold (28.4) | TSI oversold (-31.3)");
     EXPECT_EQ(texts.details, (QStringList{"Strike: $540", "DTE: 7", "Δ: 0.45", "Mid: $1.25"}));
+    recommendation.reading = reading(0.5, 0.25, Zone::greenUpper, 55);
+    EXPECT_EQ(optionRowTexts(recommendation, english).reason, "Near the mean (0.25 ATR above)");
     recommendation.score = 1234.4;
     EXPECT_EQ(optionRowTexts(recommendation, english).score, "Score 1,234");
 }

@@ -123,6 +123,13 @@ TEST_F(MeanReversionViewTest, TheDashboardOpensOnLiveWithoutLoadingAndAPickedSym
               MeanReversionDisplay::zoneDisplayName(viewModel->currentMRI()->zone));
     const auto cards = find(&dashboard, "indicatorsPanel")->findChildren<QWidget*>("indicatorCard");
     EXPECT_EQ(cards.size(), MeanReversionDisplay::indicatorCards(*viewModel->currentMRI()).size());
+    // Beside both, why the zone and the signal read as they do.
+    const QString basis = find<QLabel>(&dashboard, "signalBasis")->text();
+    EXPECT_TRUE(basis.contains(MeanReversionDisplay::signalBasisText(*viewModel->currentMRI(), QLocale())))
+        << basis.toStdString();
+    EXPECT_TRUE(basis.contains(
+        MeanReversionDisplay::zoneBasisText(*viewModel->currentMRI(), viewModel->mriConfig(), QLocale())));
+    EXPECT_TRUE(basis.startsWith("Price ")) << basis.toStdString();
 
     // The Live tab's refresh reloads the same symbol.
     find<QPushButton>(&dashboard, "refreshButton")->click();

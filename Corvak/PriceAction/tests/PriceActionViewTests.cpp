@@ -2,16 +2,20 @@
 // the state holder. Widgets are found by object name.
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "Corvak/PriceAction/PriceActionBacktestView.h"
+#include "Corvak/PriceAction/PriceActionComponents.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionSignalRow.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "LiveSimStudioKit/MarketCalendar.h"
+#include "PeloxPatternKit/Widgets/SummaryWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -354,6 +358,11 @@ TEST_F(PriceActionTexts, SnapshotLinesAndVolumes) {
     EXPECT_EQ(compactVolumeText(850'000), "850K");
     EXPECT_EQ(compactVolumeText(2'000'000), "2M");
     EXPECT_EQ(compactVolumeText(640), "640");
+    // Rounded to a thousand of a unit, a volume reads in the next one.
+    EXPECT_EQ(compactVolumeText(999'960), "1M");
+    EXPECT_EQ(compactVolumeText(999'940), "999.9K");
+    EXPECT_EQ(compactVolumeText(999), "999");
+    EXPECT_EQ(compactVolumeText(8'234'567'890), "8.2B");
 }
 
 TEST_F(PriceActionTexts, SignedFiguresCarryASignOnlyWhenNotZero) {
@@ -721,6 +730,64 @@ TEST(PriceActionFeatureView, ASignalOfAnEarlierSessionIsNotTheLiveCard) {
         }
         // The Signals tab still lists it.
         EXPECT_EQ(view.findChildren<PriceActionSignalRow*>().size(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Live tab's tiles and the Options tab's liquidity tile show every figure
+// whole on boards as wide as the main window gives them at 1240 and 1280
+// points, with volumes in their compact form from thousands to billions.
+TEST_F(PriceActionTexts, TheVolumeAndLiquidityTilesShowTheirFiguresWhole) {
+    SignalKit::MarketStateSnapshot snapshot;
+    snapshot.symbol = "SPY";
+    snapshot.timestamp = summer;
+    snapshot.sessionState = SignalKit::SessionState::regular;
+    snapshot.vwap = 532.68;
+    snapshot.atr14 = 0.39;
+    snapshot.pdh = 534.34;
+    snapshot.pdl = 530.57;
+    snapshot.orh = 534.31;
+    snapshot.orl = 532.41;
+    const auto figuresWhole = [](PeloxPatternKit::WidgetBoard& board, int width, const std::string& what) {
+        board.resize(width, board.heightForWidth(width));
+        board.show();
+        QApplication::processEvents();
+        for (auto* label : board.findChildren<PeloxPatternKit::WidgetLabel*>()) {
+            // The figures, which stand on one line in the display role.
+            if (!label->isVisible() || label->role() != PeloxDesignSystem::DesignTypographyRole::display) {
+                continue;
+            }
+            const QString shown = label->linesFor(label->width()).lines.join(QLatin1Char(' '));
+            EXPECT_FALSE(shown.contains(QChar(0x2026)))
+                << what << " at " << width << ": " << label->text().toStdString() << " shows " << shown.toStdString();
+        }
+    };
+    for (int width = 940; width <= 1060; width += 4) {
+        for (const double volume : {8'234.0, 66'900.0, 999'960.0, 8'234'567.0, 82'345'678.0, 8'234'567'890.0}) {
+            snapshot.volumeNow = volume;
+            snapshot.volumeAvg = volume * 1.3;
+            PeloxPatternKit::WidgetBoard live;
+            for (auto* tile : snapshotTiles(snapshot, std::nullopt, summer + 1min)) {
+                live.addWidget(tile);
+            }
+            live.addWidget(signalTile(std::nullopt, summer + 1min, PeloxPatternKit::WidgetBrick::medium));
+            figuresWhole(live, width, compactVolumeText(volume).toStdString());
+        }
+        for (const char* volume : {"8.2K", "10.6K", "999.9K", "8.2M"}) {
+            PeloxPatternKit::WidgetBoard pick;
+            pick.addWidget(new PeloxPatternKit::SummaryWidget({{"Bid", "$0.84"}}, std::nullopt, std::nullopt,
+                                                              std::nullopt, PeloxPatternKit::WidgetBrick::medium),
+                           PeloxPatternKit::WidgetBrick::medium);
+            pick.addWidget(new PeloxPatternKit::SummaryWidget(
+                               {{"Spread", "12.5%"}, {"Volume", volume}, {"Open interest", "142.8K"}}, std::nullopt,
+                               std::nullopt, QStringLiteral("Tight spread · Delta -0.52"),
+                               PeloxPatternKit::WidgetBrick::regular),
+                           PeloxPatternKit::WidgetBrick::regular);
+            figuresWhole(pick, width, volume);
+        }
     }
 }
 

@@ -158,10 +158,11 @@ TEST_F(StraddleTextsTest, TheQuoteBoardShowsEveryWidgetInOrderWithItsTexts) {
     EXPECT_EQ(waiting.back().detail, QStringLiteral("Waiting for both marks"));
 }
 
-// The status reads one state: live only with a bid above a cent and every
-// leg streaming live, so the chain's prices before the open, a leg that
-// stopped or a delayed quote never read "Live quotes active".
-TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACentAndEveryLegStreamingLive) {
+// The status reads one state: live only in the market's session with a bid
+// above a cent and every leg streaming live, so the chain's prices, a leg
+// that stopped or a delayed quote never read "Live quotes active"; outside
+// the session it says the market is closed and when the last quotes stood.
+TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyInTheSessionWithABidAboveACentAndEveryLegStreamingLive) {
     using Level = StraddleTexts::StreamStatusLevel;
     const auto quoteWith = [](std::optional<double> callBid, std::optional<double> putBid) {
         StraddleLiveQuote quote;
@@ -169,39 +170,101 @@ TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACentAndEveryLegStr
         quote.putBid = putBid;
         return std::optional(quote);
     };
+    // Friday June 14, 2024: 10:42:13 AM in New York, in the session.
+    const auto open = Clock::fromEpochMilliseconds(1'718'376'133'000);
+    // The same day at 8:00 AM, before the open; the Thursday's last item at
+    // 3:59:58 PM; the Friday at 4:30 PM, after the close; the Saturday.
+    const auto beforeOpen = Clock::fromEpochMilliseconds(1'718'366'400'000);
+    const auto thursdayClose = Clock::fromEpochMilliseconds(1'718'308'798'000);
+    const auto afterClose = Clock::fromEpochMilliseconds(1'718'397'000'000);
+    const auto saturday = Clock::fromEpochMilliseconds(1'718'463'600'000);
     const Corvak::QuoteTime live{true, std::nullopt};
-    const Corvak::QuoteTime loaded{false, Clock::fromEpochMilliseconds(1'718'376'133'000)};
+    const Corvak::QuoteTime loaded{false, open};
     const Corvak::QuoteTime delayed{true, std::nullopt, true};
+    const Corvak::QuoteTime streamedYesterday{true, thursdayClose};
+    const Corvak::QuoteTime stoppedToday{false, open};
+    const Corvak::QuoteTime unknown{false, std::nullopt};
     struct Case {
         std::optional<QString> state;
         bool connected;
         std::optional<StraddleLiveQuote> quote;
         std::vector<Corvak::QuoteTime> legs;
+        Clock::Instant now;
         Level level;
         const char* text;
     };
+    const auto connected = std::optional(QStringLiteral("Connected"));
     const Case cases[] = {
-        {std::nullopt, false, quoteWith(2.0, 2.0), {live, live}, Level::offline, "Stream no service"},
-        {QStringLiteral("Logging In"), false, quoteWith(2.0, 2.0), {live, live}, Level::offline, "Stream logging in"},
-        {QStringLiteral("Connected"), true, std::nullopt, {}, Level::waiting, "Connected, waiting for quotes"},
-        {QStringLiteral("Connected"), true, quoteWith(0.01, std::nullopt), {live, live}, Level::waiting,
+        {std::nullopt, false, quoteWith(2.0, 2.0), {live, live}, open, Level::offline, "Stream no service"},
+        {QStringLiteral("Logging In"), false, quoteWith(2.0, 2.0), {live, live}, open, Level::offline,
+         "Stream logging in"},
+        {QStringLiteral("Disconnected"), false, quoteWith(2.0, 2.0), {loaded, loaded}, open, Level::offline,
+         "Stream disconnected · Quotes as of 10:42:13 AM ET"},
+        {connected, true, std::nullopt, {}, open, Level::waiting, "Connected, waiting for quotes"},
+        {connected, true, quoteWith(0.01, std::nullopt), {live, live}, open, Level::waiting,
          "Connected, waiting for quotes"},
-        {QStringLiteral("Connected"), true, quoteWith(0.0, 0.02), {live, live}, Level::live, "Live quotes active"},
-        // The chain's bids before the open: nothing streams yet.
-        {QStringLiteral("Connected"), true, quoteWith(2.0, 2.0), {loaded, loaded}, Level::waiting,
-         "Connected, waiting for quotes"},
-        {QStringLiteral("Connected"), true, quoteWith(2.0, 2.0), {live, loaded}, Level::waiting,
-         "Connected, waiting for quotes"},
-        {QStringLiteral("Connected"), true, quoteWith(2.0, 2.0), {live, delayed}, Level::waiting,
-         "Delayed quotes active"},
+        {connected, true, quoteWith(0.0, 0.02), {live, live}, open, Level::live, "Live quotes active"},
+        // The chain's bids, which do not stream.
+        {connected, true, quoteWith(2.0, 2.0), {loaded, loaded}, open, Level::waiting,
+         "Connected, waiting for quotes · Quotes as of 10:42:13 AM ET"},
+        {connected, true, quoteWith(2.0, 2.0), {live, loaded}, open, Level::waiting,
+         "Connected, waiting for quotes · Quotes as of 10:42:13 AM ET"},
+        {connected, true, quoteWith(2.0, 2.0), {live, unknown}, open, Level::waiting,
+         "Connected, waiting for quotes · Quotes not streaming"},
+        {connected, true, quoteWith(2.0, 2.0), {live, delayed}, open, Level::waiting, "Delayed quotes active"},
+        // Before the open both legs stream and bid, yet nothing trades: the
+        // quotes are the last session's.
+        {connected, true, quoteWith(2.0, 2.0), {streamedYesterday, streamedYesterday}, beforeOpen, Level::closed,
+         "Market closed · last quotes as of Jun 13, 2024, 3:59 PM ET"},
+        {connected, true, quoteWith(2.0, 2.0), {streamedYesterday, {false, beforeOpen}}, beforeOpen, Level::closed,
+         "Market closed · last quotes as of 8:00:00 AM ET"},
+        {connected, true, quoteWith(2.0, 2.0), {stoppedToday, {true, thursdayClose, true}}, afterClose, Level::closed,
+         "Market closed · last delayed quotes as of 10:42:13 AM ET"},
+        {connected, true, quoteWith(2.0, 2.0), {streamedYesterday, streamedYesterday}, saturday, Level::closed,
+         "Market closed · last quotes as of Jun 13, 2024, 3:59 PM ET"},
+        {connected, true, quoteWith(2.0, 2.0), {live, unknown}, beforeOpen, Level::closed,
+         "Market closed · no quotes yet"},
     };
     for (const auto& c : cases) {
-        const auto status = StraddleTexts::streamStatus(c.state, c.connected, c.quote, c.legs);
+        const auto status = StraddleTexts::streamStatus(c.state, c.connected, c.quote, c.legs, c.now);
         EXPECT_EQ(status.level, c.level) << c.text;
         EXPECT_EQ(status.text, QString::fromUtf8(c.text));
-        // A status that reads live never stands beside an age.
-        if (status.level == Level::live) {
-            EXPECT_TRUE(StraddleTexts::legsAgeText(c.legs).isEmpty()) << c.text;
+    }
+}
+
+// Whatever the stream, the legs and the hour, the one line never reads two
+// states: an active stream never stands beside an age or "not streaming",
+// and a closed market never reads live or waiting.
+TEST_F(StraddleTextsTest, TheStatusLineNeverReadsTwoStates) {
+    using Level = StraddleTexts::StreamStatusLevel;
+    const auto open = Clock::fromEpochMilliseconds(1'718'376'133'000);
+    const auto beforeOpen = Clock::fromEpochMilliseconds(1'718'366'400'000);
+    const std::vector<Corvak::QuoteTime> times{
+        {true, std::nullopt}, {true, open}, {true, open, true}, {false, open}, {false, std::nullopt}, {false, open, true}};
+    StraddleLiveQuote quote;
+    quote.callBid = 2.0;
+    quote.putBid = 2.0;
+    for (const auto now : {open, beforeOpen}) {
+        for (const bool isConnected : {true, false}) {
+            for (const auto& call : times) {
+                for (const auto& put : times) {
+                    for (const auto& legs : {std::vector{call, put}, std::vector{call}}) {
+                        const auto status = StraddleTexts::streamStatus(
+                            isConnected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"), isConnected,
+                            quote, legs, now);
+                        const QString& text = status.text;
+                        if (text.contains(QStringLiteral("active"))) {
+                            EXPECT_FALSE(text.contains(QStringLiteral(" · "))) << text.toStdString();
+                        }
+                        if (now == beforeOpen && isConnected) {
+                            EXPECT_EQ(status.level, Level::closed) << text.toStdString();
+                            EXPECT_TRUE(text.startsWith(QStringLiteral("Market closed"))) << text.toStdString();
+                            EXPECT_FALSE(text.contains(QStringLiteral("waiting"))) << text.toStdString();
+                        }
+                        EXPECT_LE(text.count(QStringLiteral(" · ")), 1) << text.toStdString();
+                    }
+                }
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The Markdown report, the PDF text blocks and the chart data.
 #include "AlgorithmStudioKit/ReportChartData.h"
+#include "AlgorithmStudioKit/RunDocumentModel.h"
 #include "AlgorithmStudioKit/RunReportText.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,49 @@ TEST(ReportTextTests, MetricsReadAsLabelsWithValuesInTheirUnits) {
         << text;
     EXPECT_EQ(text.find("net_pnl"), std::string::npos);
     EXPECT_EQ(reportMetricValueText(metric("loss", -1234.5, "usd")), "-$1,234.50");
+}
+
+// The report gives the profit factor the run's card shows: the summary's
+// own, else the one its trade list gives, in its place by name.
+TEST(ReportTextTests, TheReportHasTheProfitFactorTheRunsCardShows) {
+    AlgorithmRunSummary summary;
+    summary.numericMetrics = {metric("net_pnl", 37.6, "USD"), metric("total_trades", 3)};
+    RunReportInput run;
+    run.tradeResults = std::vector<double>{30, -20, 10};
+    EXPECT_NE(runMarkdown(run, summary, fixedDates())
+                  .find("## Metrics\n\n- Net P&L: $37.60\n- Profit Factor: 2.00\n- Total Trades: 3"),
+              std::string::npos)
+        << runMarkdown(run, summary, fixedDates());
+    // The card shows the same figure.
+    EXPECT_EQ(profitFactorText(*run.tradeResults), "2.00");
+
+    struct Case {
+        const char* name;
+        std::optional<std::vector<double>> trades;
+        bool summarised;
+        const char* line; // empty: no profit factor line
+    };
+    const Case cases[] = {
+        {"no losing trade", std::vector<double>{5, 7}, false, "- Profit Factor: \u221e"},
+        {"no trade closed", std::vector<double>{}, false, "- Profit Factor: \u2014"},
+        {"the summary's own wins", std::vector<double>{30, -20}, true, "- Profit Factor: 1.2500"},
+        {"no trade list", std::nullopt, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlgorithmRunSummary shown = summary;
+        if (c.summarised) shown.numericMetrics.push_back(metric("profit_factor", 1.25));
+        RunReportInput input;
+        input.tradeResults = c.trades;
+        const auto text = runMarkdown(input, shown, fixedDates());
+        const auto first = text.find("- Profit Factor");
+        if (*c.line) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+            EXPECT_EQ(text.find("- Profit Factor", first + 1), std::string::npos) << "once: " << text;
+        } else {
+            EXPECT_EQ(first, std::string::npos) << text;
+        }
+    }
 }
 
 TEST(ReportTextTests, DownsamplingKeepsEveryStepthPoint) {

@@ -141,4 +141,29 @@ TEST(ReportsDocumentModelTests, TheLoadKeyChangesWithTheComparisonItsPathAndItsU
               reportLoadKey(id, std::string("/c/report.md"), updated));
 }
 
+// The page reads the report without the lines that name this computer's
+// folders: a run's command line and its artifact folder (temporary paths).
+TEST(ReportsDocumentModelTests, TheReadReportLeavesOutTheRunsLocalPaths) {
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a run's report",
+         "# Breakout\n\n- Status: Succeeded\n- Command: `python3 /tmp/corvak-x1/run.py --out /tmp/corvak-x1`\n"
+         "- Artifact Directory: `/tmp/corvak-x1`\n- Symbol: `SPY`\n\n## Metrics\n\n- Profit Factor: 1.52",
+         "# Breakout\n\n- Status: Succeeded\n- Symbol: `SPY`\n\n## Metrics\n\n- Profit Factor: 1.52"},
+        {"the path line last, without a line break",
+         "# R\n- Artifact Directory: `/tmp/a`", "# R\n"},
+        {"a line that only mentions a command", "- Note: Command: none\n- Commands: 2\n",
+         "- Note: Command: none\n- Commands: 2\n"},
+        {"a comparison's report", "# A vs B\n\n- Baseline Run: A\n", "# A vs B\n\n- Baseline Run: A\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reportReadingMarkdown(c.source), c.shown);
+    }
+}
+
 } // namespace

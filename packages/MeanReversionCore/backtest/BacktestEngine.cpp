@@ -54,7 +54,12 @@ BacktestResults BacktestEngine::run(std::span<const MRIResult> results, std::spa
             position = evaluateEntry(current, equity);
         }
         if (i == last && position) {
-            book(*position, current, Exit{current.close, Trade::ExitReason::endOfData});
+            // Never closed: listed as open at the last close, outside the
+            // realized equity, with no commission charged for an exit that
+            // did not happen.
+            const Exit valuation{current.close, Trade::ExitReason::endOfData};
+            output.trades.push_back(close(*position, current.timestamp, valuation));
+            position.reset();
         }
         peak = std::max(peak, equity);
         output.equityCurve.push_back(EquityPoint::make(current.timestamp, equity, peak));

@@ -10,9 +10,10 @@
 //      at the close or the mean with slippage against the position;
 //   2. with no position open (also right after an exit on this bar), the
 //      entry rule may open one at this bar's close;
-//   3. on the last bar a position still open is closed at the close as "End
-//      of Data", and booked like every other trade, so the final equity, the
-//      metrics and the trade list agree;
+//   3. on the last bar a position still open is listed as "End of Data",
+//      valued at the close: it never closed, so it is open, stays out of the
+//      realized equity (no profit, no commission) and out of the
+//      closed-trade figures, which count it apart;
 //   4. the equity point of the bar is appended.
 // Equity is realized: it moves when a trade closes, by its profit less a
 // commission of 2 × commission × entry notional.

@@ -9,6 +9,9 @@ double tradeCommission(const Trade& trade, double commissionRate) {
 CostBreakdown costBreakdown(const BacktestResults& results) {
     CostBreakdown breakdown;
     for (const auto& trade : results.trades) {
+        if (trade.isOpen()) {
+            continue;
+        }
         breakdown.tradeProfit += trade.pnl();
         breakdown.commissions += tradeCommission(trade, results.configuration.commission);
     }

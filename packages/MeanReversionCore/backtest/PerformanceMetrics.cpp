@@ -45,7 +45,17 @@ double deviation(std::span<const double> values) {
     return spread > rounding ? spread : 0;
 }
 
-void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, PerformanceMetrics& metrics) {
+void tradeFigures(std::span<const Trade> allTrades, const Calendar& calendar, PerformanceMetrics& metrics) {
+    std::vector<Trade> trades;
+    trades.reserve(allTrades.size());
+    for (const auto& trade : allTrades) {
+        if (trade.isOpen()) {
+            metrics.openTrades += 1;
+            metrics.openPnL += trade.pnl();
+        } else {
+            trades.push_back(trade);
+        }
+    }
     const auto count = static_cast<std::int64_t>(trades.size());
     metrics.totalTrades = count;
     if (count == 0) {

@@ -9,6 +9,10 @@
 // break-even trade is none); the Sortino ratio is not a number when the
 // downside has no deviation (fewer than two negative period returns).
 //
+// A trade still open at the data's end (valued at the last close) has not
+// closed: it stays out of every trade figure and is counted apart, with its
+// open P&L. The realized equity never holds it either.
+//
 // calculateMetrics is a pure function of its arguments; the calendar gives the
 // holding days and month numbers.
 #pragma once
@@ -49,6 +53,10 @@ struct PerformanceMetrics {
     double largestMonthlyReturn = 0;
     double largestMonthlyLoss = 0;
     double averageMonthlyReturn = 0;
+    // Trades still open at the data's end, and their P&L at the last close
+    // (before commission, as every trade figure).
+    std::int64_t openTrades = 0;
+    double openPnL = 0;
 };
 
 // periodsPerYear is the number of curve points in a year (252 for daily bars).

@@ -1,6 +1,10 @@
-// A closed position of a mean-reversion back-test. Prices are fills (slippage
+// A position of a mean-reversion back-test. Prices are fills (slippage
 // included); the quantity is fractional and never rounded. pnl and
 // returnPercent leave commission out and are reversed for a short.
+//
+// A position still open when the data ran out has the exit reason "End of
+// Data": its exit is its value at the last close, not a fill, so it is open
+// and stays out of the closed-trade figures and the realized equity.
 #pragma once
 
 #include "MeanReversionCore/calendar/Calendar.h"
@@ -38,6 +42,8 @@ struct Trade {
         return side == Side::long_ ? raw : -raw;
     }
     bool isWinner() const { return pnl() > 0; }
+    // Still open at the data's end, valued at the last close.
+    bool isOpen() const { return exitReason == ExitReason::endOfData; }
 
     // Whole calendar days from entry to exit in `calendar`.
     std::int64_t holdingDays(const Calendar& calendar) const { return calendar.dayDifference(entryDate, exitDate); }

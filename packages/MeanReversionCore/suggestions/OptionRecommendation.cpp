@@ -87,6 +87,7 @@ std::vector<OptionRecommendation> buildOptionRecommendations(const OptionChainRe
                 recommendation.score = recommendationScore(contract, mri);
                 recommendation.signal = signal;
                 recommendation.reason = recommendationReason(contract, mri);
+                recommendation.reading = mri;
                 recommendations.push_back(std::move(recommendation));
             }
         }

@@ -42,6 +42,9 @@ struct OptionRecommendation {
     double score = 0;
     MeanReversionIndex::Signal signal = MeanReversionIndex::Signal::neutral;
     std::string reason;
+    // The index reading the suggestion was made for, so a screen can name its
+    // figures as it names them elsewhere.
+    MeanReversionIndex::MRIResult reading;
 
     double midPrice() const { return (bidPrice + askPrice) * 0.5; }
     double spread() const { return askPrice - bidPrice; }

@@ -1,6 +1,7 @@
 // The back-test engine on a hand-checked thirteen-bar fixture of index
-// results that opens six positions and closes them by every rule (target,
-// stop, mean reversion, time stop, signal reversal, end of data), then the
+// results that opens six positions, closes five by every rule (target, stop,
+// mean reversion, time stop, signal reversal) and leaves the sixth open at
+// the data's end, then the
 // entry rule's tests one by one, degenerate input, the presets, and the
 // costs that lie between the trades' profits and the equity.
 #include "KitFixtures.h"
@@ -95,6 +96,10 @@ TEST(BacktestEngineTests, HandCheckedFixtureClosesByEveryRule) {
         // Two percent of the equity before the entry at risk over two ATRs.
         EXPECT_DOUBLE_EQ(trade.quantity, equity * 0.02 / (want.atr * 2));
         const double sign = want.side == Side::long_ ? 1 : -1;
+        EXPECT_EQ(trade.isOpen(), want.reason == Reason::endOfData);
+        if (trade.isOpen()) {
+            continue;
+        }
         equity += sign * (want.exitPrice - want.entryPrice) * trade.quantity -
                   want.entryPrice * trade.quantity * 0.001 * 2;
         equityAfter.push_back(equity);
@@ -105,11 +110,12 @@ TEST(BacktestEngineTests, HandCheckedFixtureClosesByEveryRule) {
     EXPECT_EQ(run.trades[4].signal, Signal::weakSell);
     EXPECT_EQ(run.trades[4].entryZone, Zone::greenUpper);
 
-    // Realized equity: flat while a position is open, a step at each exit, the
-    // last trade booked on the last bar.
+    // Realized equity: flat while a position is open, a step at each exit. The
+    // last trade never closed: it reaches neither the curve nor the trade
+    // figures, and is counted apart at its value at the last close.
     const double curve[] = {100'000,        100'000,        equityAfter[0], equityAfter[0], equityAfter[1],
                             equityAfter[2], equityAfter[2], equityAfter[2], equityAfter[3], equityAfter[3],
-                            equityAfter[4], equityAfter[4], equityAfter[5]};
+                            equityAfter[4], equityAfter[4], equityAfter[4]};
     ASSERT_EQ(run.equityCurve.size(), std::size(curve));
     ASSERT_EQ(run.priceCurve.size(), std::size(curve));
     for (std::size_t i = 0; i < run.equityCurve.size(); ++i) {
@@ -123,20 +129,23 @@ TEST(BacktestEngineTests, HandCheckedFixtureClosesByEveryRule) {
     EXPECT_DOUBLE_EQ(run.equityCurve[4].drawdownPercent, (equityAfter[0] - equityAfter[1]) / equityAfter[0]);
     EXPECT_EQ(run.equityCurve[5].drawdownPercent, 0);
 
-    EXPECT_DOUBLE_EQ(run.metrics.finalEquity, equityAfter[5]);
-    EXPECT_DOUBLE_EQ(run.metrics.growthOf100, equityAfter[5] / 1000);
-    EXPECT_EQ(run.metrics.totalTrades, 6);
-    EXPECT_EQ(run.metrics.winningTrades, 5);
+    EXPECT_DOUBLE_EQ(run.metrics.finalEquity, equityAfter[4]);
+    EXPECT_DOUBLE_EQ(run.metrics.growthOf100, equityAfter[4] / 1000);
+    EXPECT_EQ(run.metrics.totalTrades, 5);
+    EXPECT_EQ(run.metrics.winningTrades, 4);
     EXPECT_EQ(run.metrics.losingTrades, 1);
+    EXPECT_EQ(run.metrics.openTrades, 1);
+    EXPECT_DOUBLE_EQ(run.metrics.openPnL, run.trades[5].pnl());
+    EXPECT_DOUBLE_EQ(run.metrics.winRate, 4 / 5.0);
     EXPECT_EQ(run.metrics.maxDrawdownDuration, 1);
-    EXPECT_DOUBLE_EQ(run.metrics.averageHoldingDays, (1 + 1 + 1 + 5 + 1 + 1) / 6.0);
+    EXPECT_DOUBLE_EQ(run.metrics.averageHoldingDays, (1 + 1 + 1 + 5 + 1) / 5.0);
     EXPECT_EQ(run.startDate, day(0));
     EXPECT_EQ(run.endDate, day(15));
     EXPECT_EQ(run.symbol, "TEST");
     EXPECT_EQ(run.configuration, fixtureConfiguration());
 }
 
-TEST(BacktestEngineTests, EntryOnTheLastBarClosesAtItsClose) {
+TEST(BacktestEngineTests, EntryOnTheLastBarStaysOpenAtItsClose) {
     KitFixtures::UtcContext time;
     const BacktestEngine engine({}, fixtureConfiguration(), time.context());
     const std::vector<MRIResult> bars{result(0, 100, 100, 2, Zone::greenUpper, 50),
@@ -145,11 +154,22 @@ TEST(BacktestEngineTests, EntryOnTheLastBarClosesAtItsClose) {
     ASSERT_EQ(run.trades.size(), 1u);
     EXPECT_EQ(run.trades[0].exitReason, Reason::endOfData);
     EXPECT_EQ(run.trades[0].exitPrice, 94);
+    EXPECT_TRUE(run.trades[0].isOpen());
+    // Its slippage makes it a small open loss, which is no losing trade and
+    // takes nothing from the realized equity: no commission is charged for an
+    // exit that did not happen.
     ASSERT_EQ(run.equityCurve.size(), 2u);
     const double quantity = 100'000 * 0.02 / 4;
-    EXPECT_DOUBLE_EQ(run.equityCurve[1].equity,
-                     100'000 + (94 - 94 * 1.001) * quantity - 94 * 1.001 * quantity * 0.002);
-    EXPECT_DOUBLE_EQ(run.metrics.finalEquity, run.equityCurve[1].equity);
+    EXPECT_EQ(run.equityCurve[1].equity, 100'000);
+    EXPECT_EQ(run.metrics.finalEquity, 100'000);
+    EXPECT_EQ(run.metrics.totalTrades, 0);
+    EXPECT_EQ(run.metrics.losingTrades, 0);
+    EXPECT_EQ(run.metrics.openTrades, 1);
+    EXPECT_DOUBLE_EQ(run.metrics.openPnL, (94 - 94 * 1.001) * quantity);
+    const auto costs = costBreakdown(run);
+    EXPECT_EQ(costs.tradeProfit, 0);
+    EXPECT_EQ(costs.commissions, 0);
+    EXPECT_EQ(costs.netProfit, 0);
 }
 
 TEST(BacktestEngineTests, TooFewBarsGiveTheEmptyResult) {
@@ -186,10 +206,12 @@ TEST(BacktestEngineTests, RunOverCandlesMatchesRunOverItsIndex) {
     EXPECT_EQ(direct, viaIndex);
     EXPECT_EQ(direct.equityCurve.size(), results.size());
     EXPECT_DOUBLE_EQ(direct.metrics.finalEquity, viaIndex.metrics.finalEquity);
-    // Every trade, including the last, is in the equity.
+    // Every closed trade is in the equity; one still open at the end is not.
     double equity = 100'000;
     for (const auto& trade : direct.trades) {
-        equity += trade.pnl() - trade.entryPrice * trade.quantity * 0.002;
+        if (!trade.isOpen()) {
+            equity += trade.pnl() - trade.entryPrice * trade.quantity * 0.002;
+        }
     }
     EXPECT_NEAR(direct.metrics.finalEquity, equity, 1e-6);
 }
@@ -212,9 +234,11 @@ TEST(BacktestEngineTests, CostsBridgeTheTradeProfitsToTheEquity) {
         ASSERT_EQ(run.trades.size(), 6u);
         double profit = 0;
         double commissions = 0;
-        for (const auto& trade : run.trades) {
-            profit += trade.pnl();
-            commissions += 2 * c.commission * trade.entryPrice * trade.quantity;
+        // The last trade is open at the data's end, outside both.
+        ASSERT_TRUE(run.trades.back().isOpen());
+        for (std::size_t i = 0; i + 1 < run.trades.size(); ++i) {
+            profit += run.trades[i].pnl();
+            commissions += 2 * c.commission * run.trades[i].entryPrice * run.trades[i].quantity;
         }
         const auto costs = costBreakdown(run);
         EXPECT_NEAR(costs.tradeProfit, profit, 1e-9);

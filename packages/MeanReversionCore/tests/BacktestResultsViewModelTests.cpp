@@ -5,6 +5,7 @@
 // prices.
 #include "KitFixtures.h"
 
+#include "MeanReversionCore/backtest/PerformanceMetrics.h"
 #include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
 
 #include <QSignalSpy>
@@ -278,6 +279,47 @@ TEST_F(BacktestResultsViewModelTests, CostsSeparateTheTradeFiguresFromTheEquity)
             EXPECT_EQ(row(before).category, "Trades (before commission)") << before;
         }
     }
+}
+
+// The one trade still open at the data's end (+$20.48 at the last close) is
+// shown as open, apart from every closed-trade figure and from the costs.
+TEST_F(BacktestResultsViewModelTests, ATradeOpenAtTheDataEndIsShownApart) {
+    auto results = resultsWith({100'000, 99'890});
+    results.configuration.commission = 0.0005;
+    results.trades = {trade(0, Zone::redLower, Reason::stopLoss, 100, 90),
+                      trade(3, Zone::redLower, Reason::endOfData, 100, 102.048)};
+    results.metrics = calculateMetrics(results.trades, results.equityCurve, 100'000, 0, 252, Calendar::utc());
+    results.metrics.finalEquity = 99'899;
+    model.setResults(results);
+
+    const auto rows = model.metricRows();
+    const auto row = [&rows](const std::string& name) { return rowNamed(rows, name); };
+    EXPECT_EQ(row("Total Trades").value, "1");
+    EXPECT_EQ(row("Win Rate").value, "0.00%");
+    EXPECT_EQ(row("Profit Factor").value, "0.00");
+    EXPECT_EQ(row("Payoff Ratio").value, "0.00");
+    EXPECT_EQ(row("Best Trade").value, "-10.00%");
+    const auto open = row("Open at the Data's End");
+    EXPECT_EQ(open.value, "1 trade, +$20.48");
+    EXPECT_EQ(open.category, "Trades (before commission)");
+    // The closed loser alone: −$100 and its $1.00 commission.
+    EXPECT_EQ(row("Trade P&L (before commission)").value, "-$100.00");
+    EXPECT_EQ(row("Commissions").value, "-$1.00");
+    EXPECT_EQ(model.costsLine(), "Trade P&L before commission -$100.00 \u00B7 Commissions -$1.00 \u00B7 Net P&L after "
+                                 "commission -$101.00 \u00B7 Open at the data's end, not counted: 1 trade, +$20.48");
+
+    // By zone it is not counted; by exit it stands under its own reason, as
+    // no winner.
+    const auto zones = model.zoneDistribution();
+    EXPECT_EQ(zones[5].totalTrades, 1);
+    EXPECT_EQ(zones[5].winningTrades, 0);
+    const auto reasons = model.exitReasonDistribution();
+    ASSERT_EQ(reasons.size(), 2u);
+    const auto endOfData = std::find_if(reasons.begin(), reasons.end(),
+                                        [](const ExitReasonDistribution& r) { return r.reason == Reason::endOfData; });
+    ASSERT_NE(endOfData, reasons.end());
+    EXPECT_EQ(endOfData->totalTrades, 1);
+    EXPECT_EQ(endOfData->winningTrades, 0);
 }
 
 TEST_F(BacktestResultsViewModelTests, MoneyMetricsAreWrittenAsEveryScreenWritesMoney) {

@@ -61,6 +61,9 @@ TEST(OptionRecommendationTests, TheSignalChoosesTheSide) {
     ASSERT_EQ(symbols(calls), std::vector<std::string>{"CALL"});
     EXPECT_EQ(calls[0].optionType, OptionType::call);
     EXPECT_EQ(calls[0].signal, Signal::weakBuy);
+    // The suggestion keeps the reading it was made for.
+    EXPECT_EQ(calls[0].reading.id, mri.id);
+    EXPECT_EQ(calls[0].reading.atrMultiple, mri.atrMultiple);
     const auto puts = buildOptionRecommendations(chain, Signal::strongSell, mri);
     ASSERT_EQ(symbols(puts), std::vector<std::string>{"PUT"});
     EXPECT_EQ(puts[0].optionType, OptionType::put);

@@ -25,6 +25,7 @@ Trade trade(Trade::Side side, double entry, double exit, double quantity, std::i
     made.quantity = quantity;
     made.entryDate = day(entryDay);
     made.exitDate = day(exitDay);
+    made.exitReason = Trade::ExitReason::timeStop;
     return made;
 }
 
@@ -142,6 +143,38 @@ TEST(PerformanceMetricsTests, WinnersOnlyAndBreakEvenLosers) {
     EXPECT_EQ(breakEven.losingTrades, 1);
     EXPECT_EQ(breakEven.payoffRatio, infinity);
     EXPECT_EQ(breakEven.profitFactor, infinity);
+}
+
+// A trade still open at the data's end is valued at the last close and has
+// not closed: an unrealized gain is no win, no profit factor and no payoff.
+TEST(PerformanceMetricsTests, ATradeOpenAtTheDataEndStaysOutOfTheTradeFigures) {
+    auto open = trade(Trade::Side::long_, 100, 102.048, 10, 2, 5); // +20.48 at the last close
+    open.exitReason = Trade::ExitReason::endOfData;
+    const auto alone = metrics({open}, curve({1000, 1000, 1000}));
+    EXPECT_EQ(alone.totalTrades, 0);
+    EXPECT_EQ(alone.winningTrades, 0);
+    EXPECT_EQ(alone.losingTrades, 0);
+    EXPECT_EQ(alone.winRate, 0);
+    EXPECT_EQ(alone.profitFactor, 0);
+    EXPECT_EQ(alone.payoffRatio, 0);
+    EXPECT_EQ(alone.bestReturn, 0);
+    EXPECT_EQ(alone.averageHoldingDays, 0);
+    EXPECT_EQ(alone.openTrades, 1);
+    EXPECT_NEAR(alone.openPnL, 20.48, 1e-9);
+
+    // Beside a closed loser: one trade, lost, whatever the open one shows.
+    const auto loser = trade(Trade::Side::short_, 50, 55, 20, 0, 1); // −100, −10 %
+    const auto mixed = metrics({loser, open}, curve({1000, 900, 900}));
+    EXPECT_EQ(mixed.totalTrades, 1);
+    EXPECT_EQ(mixed.winningTrades, 0);
+    EXPECT_EQ(mixed.losingTrades, 1);
+    EXPECT_EQ(mixed.winRate, 0);
+    EXPECT_EQ(mixed.profitFactor, 0);
+    EXPECT_EQ(mixed.payoffRatio, 0);
+    EXPECT_DOUBLE_EQ(mixed.bestReturn, -0.1);
+    EXPECT_DOUBLE_EQ(mixed.averageHoldingDays, 1);
+    EXPECT_EQ(mixed.openTrades, 1);
+    EXPECT_NEAR(mixed.openPnL, 20.48, 1e-9);
 }
 
 // The total return is the curve's, whatever the trades' own returns

@@ -25,6 +25,13 @@ std::string signedMoneyText(double value, const QLocale& locale) {
     return PeloxDesignSystem::DisplayFormat::signedMoney(value, locale).toStdString();
 }
 
+// "1 trade, +$20.48": the trades still open at the data's end and their P&L
+// at the last close.
+std::string openTradesText(const PerformanceMetrics& metrics, const QLocale& locale) {
+    return std::to_string(metrics.openTrades) + (metrics.openTrades == 1 ? " trade, " : " trades, ") +
+           signedMoneyText(metrics.openPnL, locale);
+}
+
 // "∞", two decimals, or "—" for a ratio that is undefined (not a number).
 std::string ratioText(double value) {
     if (std::isnan(value)) {
@@ -52,18 +59,21 @@ Trend grade(double value, double positiveAbove, double neutralAbove) {
 }
 
 // The row of the trades whose `tradeKey` is `key` (a zone or an exit
-// reason): how many, how many won, and their mean return.
+// reason): how many, how many won, and their mean return. A trade still open
+// at the data's end has not won: it counts only where `withOpen` lets it (its
+// own exit reason), and never as a winner.
 template <typename Row, typename Key>
-Row distributionRow(Key Row::*rowKey, Key Trade::*tradeKey, Key key, const std::vector<Trade>& trades) {
+Row distributionRow(Key Row::*rowKey, Key Trade::*tradeKey, Key key, const std::vector<Trade>& trades,
+                    bool withOpen) {
     Row row;
     row.*rowKey = key;
     double returns = 0;
     for (const auto& trade : trades) {
-        if (trade.*tradeKey != key) {
+        if (trade.*tradeKey != key || (trade.isOpen() && !withOpen)) {
             continue;
         }
         ++row.totalTrades;
-        row.winningTrades += trade.isWinner() ? 1 : 0;
+        row.winningTrades += trade.isWinner() && !trade.isOpen() ? 1 : 0;
         returns += trade.returnPercent();
     }
     row.avgReturn = row.totalTrades == 0 ? 0.0 : returns / static_cast<double>(row.totalTrades);
@@ -182,7 +192,7 @@ std::vector<ZoneDistribution> BacktestResultsViewModel::zoneDistribution() const
         return rows;
     }
     for (const auto zone : MeanReversionIndex::allZones) {
-        rows.push_back(distributionRow(&ZoneDistribution::zone, &Trade::entryZone, zone, m_results->trades));
+        rows.push_back(distributionRow(&ZoneDistribution::zone, &Trade::entryZone, zone, m_results->trades, false));
     }
     return rows;
 }
@@ -194,7 +204,8 @@ std::vector<ExitReasonDistribution> BacktestResultsViewModel::exitReasonDistribu
         return rows;
     }
     for (const auto reason : allReasons) {
-        auto row = distributionRow(&ExitReasonDistribution::reason, &Trade::exitReason, reason, m_results->trades);
+        auto row =
+            distributionRow(&ExitReasonDistribution::reason, &Trade::exitReason, reason, m_results->trades, true);
         if (row.totalTrades > 0) {
             rows.push_back(std::move(row));
         }
@@ -246,6 +257,9 @@ std::vector<MetricRow> BacktestResultsViewModel::metricRows() const {
     add("Risk-Adjusted", "Calmar Ratio", ratioText(m.calmarRatio), false, false);
     add("Risk-Adjusted", "Recovery Factor", ratioText(m.recoveryFactor), false, false);
     add(trades, "Total Trades", std::to_string(m.totalTrades), false, false);
+    if (m.openTrades > 0) {
+        add(trades, "Open at the Data's End", openTradesText(m, m_locale), false, false);
+    }
     add(trades, "Win Rate", percentText(m.winRate), false, true);
     add(trades, "Profit Factor", ratioText(m.profitFactor), false, false);
     add(trades, "Payoff Ratio", ratioText(m.payoffRatio), false, false);
@@ -290,8 +304,12 @@ std::string BacktestResultsViewModel::costsLine() const {
     }
     const auto costs = costBreakdown(*m_results);
     const auto money = [this](double value) { return signedMoneyText(value, m_locale); };
-    return "Trade P&L before commission " + money(costs.tradeProfit) + " \u00B7 Commissions " +
-           money(-costs.commissions) + " \u00B7 Net P&L after commission " + money(costs.netProfit);
+    std::string line = "Trade P&L before commission " + money(costs.tradeProfit) + " \u00B7 Commissions " +
+                       money(-costs.commissions) + " \u00B7 Net P&L after commission " + money(costs.netProfit);
+    if (m_results->metrics.openTrades > 0) {
+        line += " \u00B7 Open at the data's end, not counted: " + openTradesText(m_results->metrics, m_locale);
+    }
+    return line;
 }
 
 std::vector<Trade> BacktestResultsViewModel::filteredTrades() const {

@@ -67,8 +67,10 @@ public:
     std::vector<MetricRow> metricRows() const;
     std::vector<DashboardStat> dashboardStats() const;
     // The line beside the dashboard figures that adds the trade figures up to
-    // the equity: the trades' P&L before commission, the commissions and the
-    // net P&L after them, in the user's money format; empty without results.
+    // the equity: the closed trades' P&L before commission, the commissions
+    // and the net P&L after them, then any trade still open at the data's end
+    // with its P&L at the last close, which none of them counts; in the
+    // user's money format; empty without results.
     std::string costsLine() const;
     std::vector<Trade> filteredTrades() const;
     // (strategy equity, comparison line); nothing without results, without an

@@ -17,6 +17,14 @@ namespace {
 // The text broken into lines of at most `width`; with a limit, the lines past
 // it fold into the last one, which is cut with an ellipsis.
 QStringList wrap(const QString& text, const QFont& font, double width, int limit) {
+    if (limit == 1) {
+        // One line stays whole whenever its advance fits, the measure the
+        // shrinking goes by: the line breaker and the ellipsis measure a
+        // tightly tracked figure ("8.2K") a little wider and cut one that fits.
+        const QString line = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QFontMetricsF metrics(font);
+        return {metrics.horizontalAdvance(line) <= width ? line : metrics.elidedText(line, Qt::ElideRight, width)};
+    }
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font);
@@ -34,8 +42,6 @@ QStringList wrap(const QString& text, const QFont& font, double width, int limit
         const QString rest = QStringList(lines.mid(limit - 1)).join(QLatin1Char(' '));
         lines = lines.mid(0, limit - 1);
         lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
-    } else if (limit == 1 && !lines.isEmpty()) {
-        lines[0] = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
     }
     return lines;
 }

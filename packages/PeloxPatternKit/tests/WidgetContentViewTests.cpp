@@ -140,6 +140,32 @@ TEST_F(WidgetContentViewTest, SummaryFiguresTooWideForTheirCardShrinkRatherThanL
     }
 }
 
+// A tightly tracked figure whose advance fits its column reads whole: the
+// liquidity card of an option pick ("12.5%", "8.2K", "142.8K") at every width
+// a regular card takes on the boards of 1240 and 1280 point windows.
+TEST_F(WidgetContentViewTest, AFigureThatFitsItsColumnIsNeverCut) {
+    const std::vector<std::vector<WidgetStatItem>> figureSets{
+        {{"Spread", "12.5%"}, {"Volume", "8.2K"}, {"Open interest", "142.8K"}},
+        {{"Spread", "3.5%"}, {"Volume", "8.2K"}, {"Open interest", "142.8K"}},
+        {{"Volume now", "8.2M"}, {"Average", "10.4M"}},
+    };
+    for (const auto& stats : figureSets) {
+        for (int width = 270; width <= 340; width += 2) {
+            auto* card = show(new SummaryWidget(stats, std::nullopt, std::nullopt, QStringLiteral("Tight spread"),
+                                                WidgetBrick::regular),
+                              {width, 176});
+            card->layout()->activate();
+            QCoreApplication::processEvents();
+            for (auto* label : card->findChildren<WidgetLabel*>()) {
+                const QString shown = label->linesFor(label->width()).lines.join(QLatin1Char(' '));
+                EXPECT_FALSE(shown.contains(QChar(0x2026)))
+                    << width << ": " << label->text().toStdString() << " shows " << shown.toStdString();
+            }
+            delete card;
+        }
+    }
+}
+
 TEST_F(WidgetContentViewTest, QuoteAndSpotlightButtons) {
     int next = 0;
     auto* quote = show(new QuoteWidget(std::nullopt, QStringLiteral("Desk rule"), WidgetBrick::medium, [&] { ++next; }),

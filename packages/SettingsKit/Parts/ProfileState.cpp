@@ -73,8 +73,13 @@ void ProfileState::setValues(ProfileValues values) {
 }
 
 void ProfileState::setProvider(const std::shared_ptr<SharedInterfaces::ProfileDataProvider>& provider) {
+    disconnect(m_providerChanges);
     m_provider = provider;
     m_signedOut = false;
+    if (auto* object = dynamic_cast<QObject*>(provider.get());
+        object && object->metaObject()->indexOfSignal("versionChanged()") >= 0) {
+        m_providerChanges = connect(object, SIGNAL(versionChanged()), this, SLOT(syncFromProvider()));
+    }
     syncFromProvider();
     startRefreshTimer();
 }
@@ -98,6 +103,7 @@ void ProfileState::startRefreshTimer() {
 }
 
 void ProfileState::disconnectProvider() {
+    disconnect(m_providerChanges);
     m_refreshTimer.stop();
     m_provider.reset();
     resetToGuest();

@@ -82,9 +82,11 @@ public:
                  std::chrono::milliseconds refreshInterval = defaultRefreshInterval, QObject* parent = nullptr);
     ~ProfileState() override;
 
-    // Holds the provider weakly, copies its values and starts the re-read.
+    // Holds the provider weakly, copies its values and starts the re-read. A
+    // provider that announces its changes (a "versionChanged()" signal) is
+    // also copied the moment it does, so a sign-in or sign-out made anywhere
+    // shows at once rather than at the next re-read.
     void setProvider(const std::shared_ptr<SharedInterfaces::ProfileDataProvider>& provider);
-    void syncFromProvider();
     void startRefreshTimer();
     // Stops the re-read, drops the provider and returns to the guest values.
     void disconnectProvider();
@@ -93,9 +95,13 @@ public:
 
     const ProfileValues& values() const { return m_values; }
     bool hasProvider() const { return !m_provider.expired(); }
-    // The user signed out here, and no provider came since: a back end is
-    // there to sign in to again, unlike a state that never had one.
-    bool hasSignedOut() const { return m_signedOut; }
+    // A provider is attached and says its user is signed in.
+    bool isSignedIn() const { return hasProvider() && m_values.isAuthenticated; }
+    // A back end is there to sign in to again, but no one is signed in to
+    // it: the user signed out here and no provider came since, or the
+    // provider says its user signed out (from another page, the Account
+    // menu, or the back end). Unlike a state that never had a provider.
+    bool hasSignedOut() const { return m_signedOut || (hasProvider() && !m_values.isAuthenticated); }
     bool isRefreshing() const { return m_refreshTimer.isActive(); }
     bool isLoading() const { return m_isLoading; }
     bool isUploadingImage() const { return m_isUploadingImage; }
@@ -122,6 +128,9 @@ public:
     QCoro::Task<Outcome<void>> sendPasswordReset(QString email);
     QCoro::Task<Outcome<void>> signOut();
 
+public Q_SLOTS:
+    void syncFromProvider();
+
 Q_SIGNALS:
     // Any value, flag, the error text or the picture changed.
     void changed();
@@ -135,6 +144,7 @@ private:
     AvatarImageCache& m_cache;
     QNetworkAccessManager& m_network;
     std::weak_ptr<SharedInterfaces::ProfileDataProvider> m_provider;
+    QMetaObject::Connection m_providerChanges;
     ProfileValues m_values;
     bool m_signedOut = false;
     bool m_isLoading = false;

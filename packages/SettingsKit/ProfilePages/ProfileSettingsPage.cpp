@@ -75,7 +75,7 @@ std::optional<QString> signOutReason(const ProfileAreaFacts& facts) {
 ProfileAreaFacts ProfileAreaFacts::of(const ProfileState* state) {
     ProfileAreaFacts facts;
     if (state) {
-        facts.hasBackEnd = state->hasProvider();
+        facts.hasBackEnd = state->isSignedIn();
         facts.signedOut = !facts.hasBackEnd && state->hasSignedOut();
         facts.values = state->values();
         facts.memberSince = state->memberSinceText();

@@ -69,7 +69,7 @@ QString signedOutReason();
 
 // What the app knows for the account areas' pages.
 struct ProfileAreaFacts {
-    // A profile provider is attached: the user signed in to a back end.
+    // A profile provider is attached and its user is signed in to the back end.
     bool hasBackEnd = false;
     // The user signed out of the back end here: there is one, but no one is
     // signed in to it.

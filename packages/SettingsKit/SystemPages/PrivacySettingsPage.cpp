@@ -99,6 +99,14 @@ QString clearPrivacyCache(const SystemServices& services) {
     return (problems + QStringList{QObject::tr("Cache cleared")}).join(QLatin1Char(' '));
 }
 
+bool clearPrivacyCacheOnExit(const SystemServices& services, const Settings& store) {
+    if (!store.preferences().privacy.clearDataOnExit) {
+        return false;
+    }
+    clearPrivacyCache(services);
+    return true;
+}
+
 void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys, PrivacyKeyLocation location) {
     if (keys) {
         applicationKeyStore() = std::move(keys);

@@ -44,6 +44,10 @@ const std::vector<PrivacyFact>& privacyFacts();
 // writes why a folder was left as it is, if one was, and then "Cache cleared"
 // to standard output, and gives the same as one text for the page.
 QString clearPrivacyCache(const SystemServices& services);
+// "Clear Data on Exit": when the switch is on, the cache is cleared as
+// "Clear Cache" clears it (its lines on standard output, as there); called once
+// the app's windows have closed. Says whether it cleared.
+bool clearPrivacyCacheOnExit(const SystemServices& services, const Settings& store);
 
 struct PrivacyOutcome {
     QString text;        // what was deleted and what was not, for the page

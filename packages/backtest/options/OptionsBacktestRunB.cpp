@@ -9,17 +9,21 @@ namespace BacktestKit {
 OptionsBacktestMetricsB OptionsBacktestMetricsB::compute(std::span<const OptionsTradeB> trades,
                                                          double startingEquity) {
     OptionsBacktestMetricsB metrics;
-    metrics.totalTrades = static_cast<std::int64_t>(trades.size());
-    if (trades.empty()) {
-        return metrics;
-    }
+    std::int64_t closed = 0;
     std::int64_t winners = 0;
     double grossProfit = 0;
     double grossLoss = 0;
     double equity = startingEquity;
     double peak = startingEquity;
     for (const auto& trade : trades) {
+        metrics.exitsByReason[trade.exitReason] += 1;
         const double pnl = trade.pnl();
+        if (trade.isOpen()) {
+            metrics.openTrades += 1;
+            metrics.openPnL += pnl;
+            continue;
+        }
+        ++closed;
         if (pnl > 0) {
             ++winners;
             grossProfit += pnl;
@@ -31,7 +35,11 @@ OptionsBacktestMetricsB OptionsBacktestMetricsB::compute(std::span<const Options
         peak = std::max(peak, equity);
         metrics.maxDrawdown = std::max(metrics.maxDrawdown, peak - equity);
     }
-    metrics.winRate = static_cast<double>(winners) / static_cast<double>(trades.size());
+    metrics.totalTrades = closed;
+    if (closed == 0) {
+        return metrics;
+    }
+    metrics.winRate = static_cast<double>(winners) / static_cast<double>(closed);
     metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     return metrics;
 }

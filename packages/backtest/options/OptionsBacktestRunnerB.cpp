@@ -1,5 +1,6 @@
 #include "backtest/options/OptionsBacktestRunnerB.h"
 
+#include "backtest/BacktestTrade.h"
 #include "backtest/options/StoredQuoteSources.h"
 #include "options-data/OptionsQuoteStore.h"
 #include "options-data/TimeUtils.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace BacktestKit {
@@ -89,6 +91,41 @@ OptionRight rightFor(TradeSide side) {
     return side == TradeSide::long_ ? OptionRight::call : OptionRight::put;
 }
 
+OptionsTradeB::ExitReason optionExitReason(BacktestTrade::ExitReason reason) {
+    using Bar = BacktestTrade::ExitReason;
+    using Option = OptionsTradeB::ExitReason;
+    switch (reason) {
+    case Bar::targetHit:
+        return Option::targetHit;
+    case Bar::stopHit:
+        return Option::stopHit;
+    case Bar::timeStop:
+        return Option::timeStop;
+    case Bar::sessionClose:
+        return Option::sessionClose;
+    case Bar::endOfData:
+        return Option::endOfData;
+    }
+    return Option::endOfData;
+}
+
+// The calendar date of a YYYYMMDD integer; none when it is not a valid date.
+std::optional<std::chrono::year_month_day> expiryDate(std::int64_t expiryYYYYMMDD) {
+    const std::int64_t year = expiryYYYYMMDD / 10000;
+    const std::int64_t month = expiryYYYYMMDD / 100 - year * 100;
+    const std::int64_t day = expiryYYYYMMDD % 100;
+    if (year < 1 || year > 9999 || month < 1 || day < 1) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(year)),
+                                           std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok()) {
+        return std::nullopt;
+    }
+    return date;
+}
+
 } // namespace
 
 OptionsBacktestRunnerB::OptionsBacktestRunnerB(std::shared_ptr<OptionsDataKit::OptionsQuoteStore> optionsStore,
@@ -133,7 +170,7 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const Backtest
     std::vector<OptionsTradeB> trades;
     for (const auto& barTrade : barRun.trades) {
         const std::int64_t entryMs = epochMilliseconds(barTrade.entryTime);
-        const std::int64_t exitMs = epochMilliseconds(barTrade.exitTime);
+        const std::int64_t barExitMs = epochMilliseconds(barTrade.exitTime);
         const bool meanReversion = barTrade.strategyType == SignalKit::StrategyType::meanReversion;
         const auto& constraints =
             meanReversion ? config.optionExpression.meanReversion : config.optionExpression.breakout;
@@ -148,13 +185,26 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const Backtest
         if (!chosen) {
             continue;
         }
+        // The option leaves with the bar trade, unless its expiry comes
+        // first; one that has expired before the entry is not traded.
+        std::int64_t exitMs = barExitMs;
+        OptionsTradeB::ExitReason reason = optionExitReason(barTrade.exitReason);
+        if (const auto expiry = expiryCloseMs(chosen->key.expiryYYYYMMDD)) {
+            if (entryMs >= *expiry) {
+                continue;
+            }
+            if (barExitMs > *expiry) {
+                exitMs = *expiry;
+                reason = OptionsTradeB::ExitReason::expiry;
+            }
+        }
         const std::optional<double> sizingPrice = chosen->mark ? chosen->mark : chosen->ask ? chosen->ask : chosen->bid;
         const std::int32_t contracts = contractCount(barRun.startingEquity, riskFraction, sizingPrice);
 
         if (config.optionExpression.useDebitSpreadsForMeanReversion && meanReversion) {
             const auto shortLeg = selectSpreadShortLeg(*candidates, *chosen, barTrade.side);
             if (shortLeg) {
-                auto spread = debitSpreadTrade(chosen->key, shortLeg->key, entryMs, exitMs, contracts);
+                auto spread = debitSpreadTrade(chosen->key, shortLeg->key, entryMs, exitMs, contracts, reason);
                 if (!spread) {
                     return tl::unexpected(std::move(spread.error()));
                 }
@@ -164,7 +214,7 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const Backtest
                 }
             }
         }
-        auto single = singleLegTrade(chosen->key, entryMs, exitMs, contracts);
+        auto single = singleLegTrade(chosen->key, entryMs, exitMs, contracts, reason);
         if (!single) {
             return tl::unexpected(std::move(single.error()));
         }
@@ -179,7 +229,8 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const Backtest
 QuoteResult<std::optional<OptionsTradeB>> OptionsBacktestRunnerB::singleLegTrade(const OptionContractKey& key,
                                                                                  std::int64_t entryTs,
                                                                                  std::int64_t exitTs,
-                                                                                 std::int32_t contracts) const {
+                                                                                 std::int32_t contracts,
+                                                                                 OptionsTradeB::ExitReason exitReason) const {
     auto entryQuote = optionsStore_->latestQuote(key, entryTs);
     if (!entryQuote) {
         return tl::unexpected(std::move(entryQuote.error()));
@@ -198,15 +249,16 @@ QuoteResult<std::optional<OptionsTradeB>> OptionsBacktestRunnerB::singleLegTrade
     if (!entry || !exit) {
         return std::optional<OptionsTradeB>();
     }
-    return std::optional<OptionsTradeB>(
-        OptionsTradeB{entryTs, exitTs, *entry, *exit, contracts, {SpreadLeg{key, FillSide::buy, contracts}}});
+    return std::optional<OptionsTradeB>(OptionsTradeB{
+        entryTs, exitTs, *entry, *exit, contracts, {SpreadLeg{key, FillSide::buy, contracts}}, exitReason});
 }
 
 QuoteResult<std::optional<OptionsTradeB>> OptionsBacktestRunnerB::debitSpreadTrade(const OptionContractKey& longKey,
                                                                                    const OptionContractKey& shortKey,
                                                                                    std::int64_t entryTs,
                                                                                    std::int64_t exitTs,
-                                                                                   std::int32_t contracts) const {
+                                                                                   std::int32_t contracts,
+                                                                                   OptionsTradeB::ExitReason exitReason) const {
     const std::tuple<const OptionContractKey*, std::int64_t> lookups[] = {
         {&longKey, entryTs}, {&shortKey, entryTs}, {&longKey, exitTs}, {&shortKey, exitTs}};
     std::optional<OptionQuote> found[4];
@@ -233,7 +285,8 @@ QuoteResult<std::optional<OptionsTradeB>> OptionsBacktestRunnerB::debitSpreadTra
         *entry,
         *exit,
         contracts,
-        {SpreadLeg{longKey, FillSide::buy, contracts}, SpreadLeg{shortKey, FillSide::sell, contracts}}});
+        {SpreadLeg{longKey, FillSide::buy, contracts}, SpreadLeg{shortKey, FillSide::sell, contracts}},
+        exitReason});
 }
 
 std::vector<Candle> OptionsBacktestRunnerB::buildCandles(std::span<const UnderlyingQuote> quotes,
@@ -304,20 +357,21 @@ std::vector<Candle> OptionsBacktestRunnerB::buildCandles(std::span<const Underly
     return candles;
 }
 
+std::optional<std::int64_t> OptionsBacktestRunnerB::expiryCloseMs(std::int64_t expiryYYYYMMDD) const {
+    const auto date = expiryDate(expiryYYYYMMDD);
+    if (!date) {
+        return std::nullopt;
+    }
+    const SignalKit::LocalTime close{std::chrono::local_days(*date).time_since_epoch() + std::chrono::hours(16)};
+    return epochMilliseconds(zone_.toInstant(close));
+}
+
 std::int32_t OptionsBacktestRunnerB::daysToExpiry(Clock::Instant from, std::int64_t expiryYYYYMMDD) const {
-    const std::int64_t year = expiryYYYYMMDD / 10000;
-    const std::int64_t month = expiryYYYYMMDD / 100 - year * 100;
-    const std::int64_t day = expiryYYYYMMDD % 100;
-    if (year < 1 || year > 9999 || month < 1 || day < 1) {
+    const auto date = expiryDate(expiryYYYYMMDD);
+    if (!date) {
         return 0;
     }
-    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(year)),
-                                           std::chrono::month(static_cast<unsigned>(month)),
-                                           std::chrono::day(static_cast<unsigned>(day))};
-    if (!date.ok()) {
-        return 0;
-    }
-    const SignalKit::LocalTime midnight{std::chrono::local_days(date).time_since_epoch()};
+    const SignalKit::LocalTime midnight{std::chrono::local_days(*date).time_since_epoch()};
     const auto difference = midnight - zone_.toLocal(from);
     const auto days = std::chrono::duration_cast<std::chrono::days>(difference).count();
     if (days <= 0) {

@@ -8,7 +8,16 @@
 // try the spread one strike beyond (selectSpreadShortLeg) and fall back to the
 // single contract when it cannot be priced; look up the latest quotes at the
 // entry and exit times and fill them with the fill rules. A bar trade that
-// cannot be priced produces no option trade. A full run starts from captured
+// cannot be priced produces no option trade.
+//
+// The option trade leaves when the bar trade does and for its reason (target,
+// stop, time stop, session close; the bar back-test closes an intraday
+// position with its session, so the option is never held overnight either).
+// An option cannot be held past its expiry, the market's close (16:00 New
+// York) on its expiry day: a bar trade still open then leaves there as an
+// expiry, filled from the last quote before it, and a bar trade that would
+// enter at or after it trades no option. A bar trade still open when the data
+// ran out gives an open option trade, valued at the last quote. A full run starts from captured
 // underlying quotes, builds bars in New York minutes (buildCandles), asks the
 // caller's builder for the snapshots and runs the bar back-test first.
 //
@@ -80,15 +89,22 @@ public:
     QuoteResult<OptionsBacktestRunB> simulate(const BacktestRun& barRun, const SignalKit::StrategyConfig& config,
                                               std::int64_t quoteLookbackMs) const;
 
-    // A single bought contract from entry to exit; none when a quote or a fill is missing.
+    // A single bought contract from entry to exit, leaving for `exitReason`;
+    // none when a quote or a fill is missing.
     QuoteResult<std::optional<OptionsTradeB>> singleLegTrade(const OptionsDataKit::OptionContractKey& key,
                                                              std::int64_t entryTs, std::int64_t exitTs,
-                                                             std::int32_t contracts) const;
+                                                             std::int32_t contracts,
+                                                             OptionsTradeB::ExitReason exitReason) const;
     // A debit spread; none when a quote or a price is missing (never a single contract).
     QuoteResult<std::optional<OptionsTradeB>> debitSpreadTrade(const OptionsDataKit::OptionContractKey& longKey,
                                                                const OptionsDataKit::OptionContractKey& shortKey,
                                                                std::int64_t entryTs, std::int64_t exitTs,
-                                                               std::int32_t contracts) const;
+                                                               std::int32_t contracts,
+                                                               OptionsTradeB::ExitReason exitReason) const;
+
+    // The market's close on the contract's expiry day (16:00 in the runner's
+    // zone), epoch milliseconds; none for an expiry that is not a valid date.
+    std::optional<std::int64_t> expiryCloseMs(std::int64_t expiryYYYYMMDD) const;
 
     // Bars of the timeframe aligned to wall-clock minutes of the runner's
     // zone, one per bar with a priced quote, oldest first.

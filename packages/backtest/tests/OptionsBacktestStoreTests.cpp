@@ -196,6 +196,7 @@ TEST_F(OptionsBacktestStoreTests, AFullRunPricesTheBarTradesFromTheStoredQuotes)
     EXPECT_EQ(a.contracts, 2);
     EXPECT_EQ(a.legs, (std::vector<SpreadLeg>{{contract(OptionRight::call, 500), FillSide::buy, 2}}));
     EXPECT_NEAR(a.pnl(), 107.74, 1e-9);
+    EXPECT_EQ(a.exitReason, OptionsTradeB::ExitReason::timeStop);
 
     // B: puts at or above 501.75 (in the money) with |delta| in 0.30-0.70
     // leave the 502; the short leg is the next strike down, the 500 (which is
@@ -211,6 +212,7 @@ TEST_F(OptionsBacktestStoreTests, AFullRunPricesTheBarTradesFromTheStoredQuotes)
     EXPECT_EQ(b.legs, (std::vector<SpreadLeg>{{contract(OptionRight::put, 502), FillSide::buy, 2},
                                               {contract(OptionRight::put, 500), FillSide::sell, 2}}));
     EXPECT_NEAR(b.pnl(), -42.40, 1e-9);
+    EXPECT_EQ(b.exitReason, OptionsTradeB::ExitReason::timeStop);
 
     EXPECT_EQ(result->metrics.totalTrades, 2);
     EXPECT_EQ(result->metrics.winRate, 0.5);

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -181,7 +184,12 @@ TEST(OptionsBacktestSelectionTests, TheShortLegIsTheNextStrikeOutOfTheMoneyWithT
 }
 
 // A bar run with one trade entering at 10:00 and leaving at 10:30 New York time.
-BacktestRun barRunWith(StrategyType type, TradeSide side = TradeSide::long_) {
+using BarReason = BacktestTrade::ExitReason;
+using OptionReason = OptionsTradeB::ExitReason;
+
+// One bar trade, 10:00 to 10:30 on 2024-06-12, closed by its time stop
+// unless told otherwise.
+BacktestRun barRunWith(StrategyType type, TradeSide side = TradeSide::long_, BarReason reason = BarReason::timeStop) {
     BacktestRun run;
     run.symbol = "SPY";
     run.startDate = Clock::fromEpochMilliseconds(newYorkMs(9, 30));
@@ -193,6 +201,7 @@ BacktestRun barRunWith(StrategyType type, TradeSide side = TradeSide::long_) {
     trade.entryTime = Clock::fromEpochMilliseconds(newYorkMs(10, 0));
     trade.exitTime = Clock::fromEpochMilliseconds(newYorkMs(10, 30));
     trade.entryPrice = 500;
+    trade.exitReason = reason;
     run.trades.push_back(trade);
     return run;
 }
@@ -268,7 +277,7 @@ TEST(OptionsBacktestRunTests, MeanReversionTradesUseADebitSpreadWhenConfigured) 
     EXPECT_EQ(fallback->trades[0].legs.size(), 1u);
     EXPECT_FALSE(runnerOver(partial)
                      .debitSpreadTrade(key(OptionRight::call, 500), key(OptionRight::call, 505), newYorkMs(10, 0),
-                                       newYorkMs(10, 30), 1)
+                                       newYorkMs(10, 30), 1, OptionReason::timeStop)
                      ->has_value());
 }
 
@@ -322,7 +331,8 @@ TEST(OptionsBacktestRunTests, BarTradesWithoutUsableQuotesAreLeftOut) {
     const auto none = runner.simulate(BacktestRun{}, optionsConfig(), 60'000);
     EXPECT_EQ(none->metrics, OptionsBacktestMetricsB{});
     EXPECT_FALSE(
-        runner.singleLegTrade(key(OptionRight::call, 500), newYorkMs(9, 0), newYorkMs(10, 30), 1)->has_value());
+        runner.singleLegTrade(key(OptionRight::call, 500), newYorkMs(9, 0), newYorkMs(10, 30), 1, OptionReason::timeStop)
+            ->has_value());
 }
 
 TEST(OptionsBacktestRunTests, QuoteSourceErrorsEndTheRunUnchanged) {
@@ -365,24 +375,173 @@ TEST(OptionsBacktestRunTests, AFullRunBuildsBarsRunsTheEnginesAndPricesTheTrades
     ASSERT_EQ(result->trades.size(), 1u);
     EXPECT_EQ(result->trades[0].entryTs, newYorkMs(10, 0));
     EXPECT_EQ(result->trades[0].entryPrice, 0.46);
+    // The data ends at 10:19, before the time stop: the bar trade is still
+    // open, and so is the option, valued at the last quote (the 09:58 bid).
+    EXPECT_EQ(result->trades[0].exitReason, OptionReason::endOfData);
+    EXPECT_TRUE(result->trades[0].isOpen());
+    EXPECT_EQ(result->trades[0].exitTs, newYorkMs(10, 19));
+    EXPECT_EQ(result->metrics.totalTrades, 0);
+    EXPECT_EQ(result->metrics.winRate, 0);
+    EXPECT_EQ(result->metrics.totalPnL, 0);
+    EXPECT_EQ(result->metrics.openTrades, 1);
+    EXPECT_EQ(result->trades[0].exitPrice, 0.44);
+    EXPECT_NEAR(result->metrics.openPnL, (0.44 - 0.46) * result->trades[0].contracts * 100, 1e-9);
+    EXPECT_TRUE(result->metrics.exitsByReason.contains(OptionReason::endOfData));
 
     underlying->setFailure(SQLiteDatabaseError::stepFailed("database is locked"));
     EXPECT_EQ(runner.run("SPY", Timeframe::m1, {}, {}, config, engines, *underlying, builder, 0).error(),
               SQLiteDatabaseError::stepFailed("database is locked"));
 }
 
+// Each option trade leaves for its bar trade's reason; one still open at the
+// data's end is open too, and stays out of every closed-trade figure.
+TEST(OptionsBacktestRunTests, EachTradeCarriesItsBarTradesExitReason) {
+    const std::pair<BarReason, OptionReason> cases[] = {{BarReason::targetHit, OptionReason::targetHit},
+                                                        {BarReason::stopHit, OptionReason::stopHit},
+                                                        {BarReason::timeStop, OptionReason::timeStop},
+                                                        {BarReason::sessionClose, OptionReason::sessionClose},
+                                                        {BarReason::endOfData, OptionReason::endOfData}};
+    const auto runner = runnerOver(capturedChain());
+    for (const auto& [bar, option] : cases) {
+        SCOPED_TRACE(static_cast<int>(bar));
+        const auto result =
+            runner.simulate(barRunWith(StrategyType::breakoutAcceptance, TradeSide::long_, bar), optionsConfig(),
+                            5 * 60'000);
+        ASSERT_TRUE(result.has_value());
+        ASSERT_EQ(result->trades.size(), 1u);
+        EXPECT_EQ(result->trades[0].exitReason, option);
+        EXPECT_EQ(result->trades[0].exitTs, newYorkMs(10, 30));
+        // A +$28 winner, closed or open.
+        EXPECT_NEAR(result->trades[0].pnl(), 28, 1e-9);
+        const bool open = option == OptionReason::endOfData;
+        EXPECT_EQ(result->metrics.totalTrades, open ? 0 : 1);
+        EXPECT_EQ(result->metrics.winRate, open ? 0 : 1);
+        EXPECT_EQ(result->metrics.profitFactor, open ? 0 : std::numeric_limits<double>::infinity());
+        EXPECT_NEAR(result->metrics.totalPnL, open ? 0 : 28, 1e-9);
+        EXPECT_EQ(result->metrics.openTrades, open ? 1 : 0);
+        EXPECT_NEAR(result->metrics.openPnL, open ? 28 : 0, 1e-9);
+        EXPECT_EQ(result->metrics.exitsByReason, (std::map<OptionReason, std::int64_t>{{option, 1}}));
+    }
+}
+
+// A same-day option cannot be held past the market's close on its expiry day:
+// a bar trade still open then (an after-hours bar of the same session) leaves
+// the option at 16:00, priced from the last quote before it; a bar trade that
+// enters after that close trades no option.
+TEST(OptionsBacktestRunTests, AnOptionLeavesAtItsExpiryAndIsNeverBoughtAfterIt) {
+    const auto sameDay = key(OptionRight::call, 500, 20240612);
+    auto store = std::make_shared<InMemoryOptionQuotes>();
+    store->add(quote(sameDay, newYorkMs(15, 28), 0.44, 0.46, 0.45, 0.45));
+    store->add(quote(sameDay, newYorkMs(15, 59), 0.70, 0.72, 0.60, 0.71));
+    store->add(quote(sameDay, newYorkMs(16, 2), 0.05, 0.10, 0.60, 0.07));
+    store->add(quote(sameDay, newYorkMs(16, 20), 0.01, 0.05, 0.55, 0.03));
+    const auto runner = runnerOver(store);
+
+    struct Case {
+        const char* name;
+        std::int64_t entryMs, exitMs;
+        BarReason barReason;
+        std::optional<OptionReason> reason; // nothing: no option trade
+        std::int64_t optionExitMs;
+        double exitPrice;
+    };
+    const Case cases[] = {
+        {"closed before the expiry", newYorkMs(15, 30), newYorkMs(15, 59), BarReason::timeStop,
+         OptionReason::timeStop, newYorkMs(15, 59), 0.70},
+        {"held past the close", newYorkMs(15, 30), newYorkMs(16, 10), BarReason::sessionClose,
+         OptionReason::expiry, newYorkMs(16, 0), 0.70},
+        {"open at the data's end after the close", newYorkMs(15, 30), newYorkMs(16, 5), BarReason::endOfData,
+         OptionReason::expiry, newYorkMs(16, 0), 0.70},
+        {"entered after the close", newYorkMs(16, 3), newYorkMs(16, 30), BarReason::timeStop, std::nullopt, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto barRun = barRunWith(StrategyType::breakoutAcceptance, TradeSide::long_, c.barReason);
+        barRun.trades[0].entryTime = Clock::fromEpochMilliseconds(c.entryMs);
+        barRun.trades[0].exitTime = Clock::fromEpochMilliseconds(c.exitMs);
+        const auto result = runner.simulate(barRun, optionsConfig(), 5 * 60'000);
+        ASSERT_TRUE(result.has_value());
+        if (!c.reason) {
+            EXPECT_TRUE(result->trades.empty());
+            continue;
+        }
+        ASSERT_EQ(result->trades.size(), 1u);
+        const auto& trade = result->trades[0];
+        EXPECT_EQ(trade.exitReason, *c.reason);
+        EXPECT_EQ(trade.exitTs, c.optionExitMs);
+        EXPECT_DOUBLE_EQ(trade.exitPrice, c.exitPrice);
+        EXPECT_FALSE(trade.isOpen());
+        EXPECT_EQ(result->metrics.totalTrades, 1);
+    }
+    EXPECT_EQ(runner.expiryCloseMs(20240612), newYorkMs(16, 0));
+    EXPECT_FALSE(runner.expiryCloseMs(20241331).has_value());
+}
+
+// The bar back-test closes an intraday position with its session, so the
+// option bought at 15:50 is sold at the session's last bar, the same day,
+// and never carried into the next morning's quotes.
+TEST(OptionsBacktestRunTests, AFullRunClosesTheOptionWithItsSession) {
+    auto underlying = std::make_shared<InMemoryUnderlyingQuotes>();
+    for (int minute = 45; minute < 60; ++minute) {
+        underlying->add(UnderlyingQuote{"SPY", newYorkMs(15, minute), 500.0, {}, {}, 1000.0 * minute});
+    }
+    for (int minute = 30; minute < 40; ++minute) {
+        underlying->add(UnderlyingQuote{"SPY", newYorkMs(9, minute, 0, 1), 502.0, {}, {}, 1000.0 * minute});
+    }
+    auto store = std::make_shared<InMemoryOptionQuotes>();
+    const auto call = key(OptionRight::call, 500);
+    store->add(quote(call, newYorkMs(15, 48), 0.44, 0.46, 0.45, 0.45));
+    store->add(quote(call, newYorkMs(15, 58), 0.50, 0.52, 0.50, 0.51));
+    store->add(quote(call, newYorkMs(9, 35, 0, 1), 1.50, 1.52, 0.60, 1.51));
+    const auto signalTime = Clock::fromEpochMilliseconds(newYorkMs(15, 49));
+    const BacktestRunner::Engines engines = {std::make_shared<ScriptedEngine>(std::map<Clock::Instant, TradeSignal>{
+        {signalTime, scriptedSignal(signalTime, TradeSide::long_, StopModel::atrBased(100), {600})}})};
+    const auto builder = [](const std::string&, Timeframe, const CandleSeries& candles, const StrategyConfig&) {
+        return seriesOf(std::vector<Candle>(candles.candles().begin(), candles.candles().end())).snapshots;
+    };
+    auto config = optionsConfig();
+    config.breakoutAcceptance.timeStopCandles = 100;
+    const auto result = runnerOver(store).run("SPY", Timeframe::m1, Clock::fromEpochMilliseconds(newYorkMs(15, 0)),
+                                              Clock::fromEpochMilliseconds(newYorkMs(10, 0, 0, 1)), config, engines,
+                                              *underlying, builder, 5 * 60'000);
+    ASSERT_TRUE(result.has_value()) << result.error().description();
+    ASSERT_EQ(result->trades.size(), 1u);
+    const auto& trade = result->trades[0];
+    EXPECT_EQ(trade.entryTs, newYorkMs(15, 50));
+    EXPECT_EQ(trade.exitTs, newYorkMs(15, 59));
+    EXPECT_EQ(trade.exitReason, OptionReason::sessionClose);
+    EXPECT_DOUBLE_EQ(trade.exitPrice, 0.50);
+    EXPECT_EQ(result->metrics.totalTrades, 1);
+    EXPECT_EQ(result->metrics.openTrades, 0);
+}
+
 TEST(OptionsBacktestRunTests, MetricsAndTradeValues) {
-    const OptionsTradeB winner{0, 1, 1.20, 1.50, 3, {}};
+    const OptionsTradeB winner{0, 1, 1.20, 1.50, 3, {}, OptionReason::targetHit};
     EXPECT_NEAR(winner.pnl(), 90, 1e-9);
     EXPECT_TRUE(winner.isWin());
     const auto allWinners = OptionsBacktestMetricsB::compute(std::vector{winner, winner}, 1000);
     EXPECT_EQ(allWinners.winRate, 1);
     EXPECT_EQ(allWinners.profitFactor, std::numeric_limits<double>::infinity());
-    const OptionsTradeB loser{0, 1, 1.50, 1.05, 2, {}};
+    const OptionsTradeB loser{0, 1, 1.50, 1.05, 2, {}, OptionReason::stopHit};
     const auto mixed = OptionsBacktestMetricsB::compute(std::vector{winner, loser}, 1000);
     EXPECT_NEAR(mixed.profitFactor, 1.0, 1e-9);
     EXPECT_NEAR(mixed.maxDrawdown, 90, 1e-9);
     EXPECT_NEAR(mixed.totalPnL, 0, 1e-9);
+
+    // An open winner beside the loser: one closed trade, lost, and the
+    // drawdown of closed equity only.
+    auto open = winner;
+    open.exitReason = OptionReason::endOfData;
+    const auto withOpen = OptionsBacktestMetricsB::compute(std::vector{loser, open}, 1000);
+    EXPECT_EQ(withOpen.totalTrades, 1);
+    EXPECT_EQ(withOpen.winRate, 0);
+    EXPECT_EQ(withOpen.profitFactor, 0);
+    EXPECT_NEAR(withOpen.totalPnL, -90, 1e-9);
+    EXPECT_NEAR(withOpen.maxDrawdown, 90, 1e-9);
+    EXPECT_EQ(withOpen.openTrades, 1);
+    EXPECT_NEAR(withOpen.openPnL, 90, 1e-9);
+    EXPECT_EQ(withOpen.exitsByReason,
+              (std::map<OptionReason, std::int64_t>{{OptionReason::stopHit, 1}, {OptionReason::endOfData, 1}}));
 }
 
 } // namespace

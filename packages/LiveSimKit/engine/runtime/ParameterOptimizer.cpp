@@ -226,18 +226,28 @@ QCoro::Task<> ParameterOptimizer::runOptimization(std::shared_ptr<Shared> shared
     // A parallel search keeps two combinations with every worker, the one it
     // runs and the next (OptimizerWorker), so no worker waits for this
     // thread between runs. Both count as under way: a cancel lets them finish.
-    constexpr std::size_t combinationsPerWorker = 2;
+    // Near the end, when fewer combinations are left than there are workers,
+    // a combination goes only to a worker with nothing to run: queued behind
+    // a run it would wait while another worker idles.
+    constexpr int combinationsPerWorker = 2;
     const std::size_t workerCount = parallel ? pool->size() : 1;
-    const std::size_t perWorker = parallel ? combinationsPerWorker : 1;
-
-    // Slots are handed out from the back: first one combination to every
-    // worker, then the second.
-    std::vector<std::size_t> freeWorkers;
-    for (std::size_t round = 0; round < perWorker; ++round) {
-        for (std::size_t i = workerCount; i-- > 0;) {
-            freeWorkers.push_back(i);
+    const int perWorker = parallel ? combinationsPerWorker : 1;
+    std::vector<int> underWay(workerCount, 0);
+    const auto nextWorker = [&](std::int64_t left) -> std::optional<std::size_t> {
+        std::optional<std::size_t> queued;
+        for (std::size_t i = 0; i < workerCount; ++i) {
+            if (underWay[i] == 0) {
+                return i;
+            }
+            if (!queued && underWay[i] < perWorker) {
+                queued = i;
+            }
         }
-    }
+        if (queued && left >= static_cast<std::int64_t>(workerCount)) {
+            return queued;
+        }
+        return std::nullopt;
+    };
     std::map<std::int64_t, std::size_t> workerOfRun;
     std::map<std::int64_t, ParameterCombination> combinationOfRun;
     std::map<std::int64_t, OptimizationResult> waiting;
@@ -249,18 +259,21 @@ QCoro::Task<> ParameterOptimizer::runOptimization(std::shared_ptr<Shared> shared
 
     for (;;) {
         // Hand out combinations while a slot is free and no cancel came.
-        while (!freeWorkers.empty() && !shared->isCancelled) {
+        while (!shared->isCancelled) {
+            const auto slot = nextWorker(total - dispatched);
+            if (!slot) {
+                break;
+            }
             auto combination = cursor.next();
             if (!combination) {
                 break;
             }
             const std::int64_t index = dispatched++;
-            const std::size_t slot = freeWorkers.back();
-            freeWorkers.pop_back();
-            workerOfRun[index] = slot;
+            ++underWay[*slot];
+            workerOfRun[index] = *slot;
             combinationOfRun.emplace(index, *combination);
             if (parallel) {
-                auto* worker = pool->worker(slot);
+                auto* worker = pool->worker(*slot);
                 QMetaObject::invokeMethod(
                     worker,
                     [worker, index, combination = *combination, search, homeObject = &home]() {
@@ -284,7 +297,7 @@ QCoro::Task<> ParameterOptimizer::runOptimization(std::shared_ptr<Shared> shared
         if (!next) {
             break;
         }
-        freeWorkers.push_back(workerOfRun.at(next->first));
+        --underWay[workerOfRun.at(next->first)];
         workerOfRun.erase(next->first);
         waiting.emplace(next->first, std::move(next->second));
         // Results go out in combination order, as a serial run gives them.

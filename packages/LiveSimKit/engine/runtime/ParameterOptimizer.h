@@ -18,7 +18,8 @@
 // - parallel, over a stack factory: each of `workers` threads builds its own
 //   service and source factory with it and runs combinations there, holding
 //   the next combination while it runs one, so it never waits for the
-//   optimizer's thread between runs. Results are collected in combination
+//   optimizer's thread between runs (except near the end, where the last
+//   combinations go only to workers with nothing to run). Results are collected in combination
 //   order, so progress values, the best result and the result ids are those
 //   of a serial run.
 // Each run's session takes the fill model and trade limit of the optimizer's

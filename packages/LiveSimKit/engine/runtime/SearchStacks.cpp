@@ -11,7 +11,13 @@
 #include <QPromise>
 #include <QThread>
 
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <tuple>
 
 namespace LiveSimKit {
 
@@ -32,44 +38,90 @@ private:
     std::shared_ptr<const SearchMarket> market_;
 };
 
-// The caller's option chains, asked on their own thread: a worker's question
-// is posted there and the worker awaits the answer. A question that cannot be
-// posted (the chains' thread is gone) or whose lookup fails gets an error,
-// which a run reads as no quote.
-class ForwardedChains final : public OptionChainProvider {
+// The caller's option chains for one search, shared by every worker and
+// asked on the chains' own thread. Each question (symbol, side, bar time,
+// underlying price) goes there once: the first worker to ask posts it and
+// awaits the answer, a worker asking the same while it is on its way awaits
+// that same answer, and later askers take it at once. The combinations of a
+// search trade mostly on the same bars, so nearly every question is one
+// asked before; and every combination prices a contract from the same
+// answer, whatever the chains would say a moment later.
+//
+// A question that cannot be posted (the chains' thread is gone) or whose
+// lookup fails gets an error, which a run reads as no quote; that error is
+// kept as the answer too, so every combination of the search estimates that
+// contract alike.
+class SharedChains final : public OptionChainProvider {
 public:
     using Answer = tl::expected<std::optional<OptionQuote>, std::string>;
 
-    ForwardedChains(std::shared_ptr<OptionChainProvider> inner, QPointer<QObject> home)
+    SharedChains(std::shared_ptr<OptionChainProvider> inner, QPointer<QObject> home)
         : inner_(std::move(inner)), home_(std::move(home)) {}
 
     QCoro::Task<Answer> fetchChainForExpiration(std::string symbol, SignalKit::TradeSide side, Clock::Instant day,
                                                 double underlyingPrice) override {
-        auto promise = std::make_shared<QPromise<Answer>>();
-        promise->start();
-        auto future = promise->future();
-        QObject* home = home_.data();
-        const bool posted =
-            home && QMetaObject::invokeMethod(
-                        home,
-                        [inner = inner_, promise, symbol, side, day, underlyingPrice] {
-                            // The owner goes at the end of this call; the task
-                            // runs on to its answer, which it always gives.
-                            Concurrency::TaskOwner owner;
-                            owner.start([inner, promise, symbol, side, day,
-                                         underlyingPrice](Concurrency::CancellationToken) {
-                                return answer(inner, promise, symbol, side, day, underlyingPrice);
-                            });
-                        },
-                        Qt::QueuedConnection);
-        if (!posted) {
+        Question question{symbol, side, day, std::bit_cast<std::uint64_t>(underlyingPrice)};
+        std::shared_ptr<QPromise<Answer>> promise;
+        QFuture<Answer> future;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto known = answers_.find(question);
+            if (known != answers_.end()) {
+                future = known->second;
+            } else {
+                promise = std::make_shared<QPromise<Answer>>();
+                promise->start();
+                future = promise->future();
+                answers_.emplace(std::move(question), future);
+            }
+        }
+        if (promise && !post(promise, std::move(symbol), side, day, underlyingPrice)) {
+            promise->addResult(Answer(tl::unexpected(std::string("the option chains are no longer available"))));
+            promise->finish();
+        }
+        if (!future.isFinished()) {
+            co_await future;
+        }
+        // A question dropped unanswered (its post never ran) ends with no
+        // result.
+        if (future.resultCount() == 0) {
             co_return tl::unexpected(std::string("the option chains are no longer available"));
         }
-        auto answered = co_await future;
-        co_return answered;
+        co_return future.result();
     }
 
 private:
+    struct Question {
+        std::string symbol;
+        SignalKit::TradeSide side;
+        Clock::Instant day;
+        // The price's bits: the same price is the same question, and a price
+        // that is not a number still orders.
+        std::uint64_t underlyingPrice;
+
+        bool operator<(const Question& other) const {
+            return std::tie(symbol, side, day, underlyingPrice) <
+                   std::tie(other.symbol, other.side, other.day, other.underlyingPrice);
+        }
+    };
+
+    bool post(std::shared_ptr<QPromise<Answer>> promise, std::string symbol, SignalKit::TradeSide side,
+              Clock::Instant day, double underlyingPrice) const {
+        QObject* home = home_.data();
+        return home && QMetaObject::invokeMethod(
+                           home,
+                           [inner = inner_, promise, symbol = std::move(symbol), side, day, underlyingPrice] {
+                               // The owner goes at the end of this call; the task
+                               // runs on to its answer, which it always gives.
+                               Concurrency::TaskOwner owner;
+                               owner.start([inner, promise, symbol, side, day,
+                                            underlyingPrice](Concurrency::CancellationToken) {
+                                   return answer(inner, promise, symbol, side, day, underlyingPrice);
+                               });
+                           },
+                           Qt::QueuedConnection);
+    }
+
     static QCoro::Task<> answer(std::shared_ptr<OptionChainProvider> inner, std::shared_ptr<QPromise<Answer>> promise,
                                 std::string symbol, SignalKit::TradeSide side, Clock::Instant day,
                                 double underlyingPrice) {
@@ -86,6 +138,8 @@ private:
 
     std::shared_ptr<OptionChainProvider> inner_;
     QPointer<QObject> home_;
+    std::mutex mutex_;
+    std::map<Question, QFuture<Answer>> answers_;
 };
 
 // One worker's replay, built on its first run.
@@ -123,12 +177,17 @@ ParameterOptimizer::StackFactory searchStacks(std::shared_ptr<const SearchMarket
                                               const Clock::TimeSource* time) {
     std::shared_ptr<OptionChainProvider> chains;
     if (market->optionChains) {
-        chains = std::make_shared<ForwardedChains>(market->optionChains, market->chainsHome);
+        chains = std::make_shared<SharedChains>(market->optionChains, market->chainsHome);
     }
     return [market, engines, time, chains] {
+        // Ids counted up, not drawn: the service keeps a run's open positions
+        // by id and sums their value in that order, so drawn ids would add
+        // the same positions in another order in each run and move the
+        // equity, and every figure taken from it, in its last bits.
         auto service = std::make_shared<LiveSimService>(
             nullptr, engines(), std::make_shared<InMemoryPresetStore>(std::vector<StrategyPreset>{}),
-            std::make_shared<InMemorySessionStore>(), nullptr, nullptr, chains, time);
+            std::make_shared<InMemorySessionStore>(), nullptr, nullptr, chains, time,
+            std::make_shared<SignalKit::SequentialUuidSource>(1));
         if (market->sessionClose) {
             service->setSessionClose(market->sessionClose);
         }

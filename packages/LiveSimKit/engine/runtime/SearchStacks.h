@@ -5,12 +5,16 @@
 // so no worker waits for another, for the network or for the caller's
 // thread. A worker's later runs share its replay while their request and
 // snapshot settings are those it was built for; a run whose settings build
-// other snapshots builds its own.
+// other snapshots builds its own. Each worker's service counts its ids up
+// from one, so a run's figures do not depend on which worker ran it or what
+// it ran before.
 //
 // The runs ask the caller's option chains, as the caller's own runs do, so a
-// search prices its contracts as a run of the same configuration will: each
-// worker's question goes to the thread the chains live on and the worker
-// waits for the answer (the chains are not asked from two threads).
+// search prices its contracts as a run of the same configuration will. The
+// chains are asked on the thread they live on (never from two threads), and
+// each question once per search: the stacks of one searchStacks() call share
+// the answers, so a worker asks that thread only what no combination asked
+// before, and every combination prices a contract from the same answer.
 #pragma once
 
 #include "LiveSimKit/engine/SnapshotBuilder.h"

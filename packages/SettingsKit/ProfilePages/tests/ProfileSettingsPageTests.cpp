@@ -288,8 +288,21 @@ TEST_F(ProfileSettingsFixture, SignOutGoesThroughTheStateAndShowsAFailureUntilTh
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(find("signOutReason")->isVisible());
     EXPECT_EQ(find<QLabel>("signOutReason")->text(), signedOutReason());
+    // Signed in again, the provider comes back.
+    provider->signedIn = true;
     state.setProvider(provider);
     EXPECT_FALSE(state.hasSignedOut());
+    EXPECT_TRUE(button->isEnabled());
+
+    // Signed out elsewhere (another page, the Account menu): the provider
+    // stays, and the page says the user signed out once the state has read it.
+    provider->signedIn = false;
+    state.syncFromProvider();
+    EXPECT_TRUE(state.hasProvider());
+    EXPECT_TRUE(state.hasSignedOut());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(find<QLabel>("signOutReason")->text(), signedOutReason());
+    EXPECT_TRUE(find("signOutReason")->isVisible());
 }
 
 TEST(ProfileSettingsText, SignOutIsExplainedWhenItIsOff) {

@@ -291,6 +291,30 @@ TEST(PrivacyPageTest, ClearCacheEmptiesTheOwnFoldersAndSaysSoEvenWhenThereIsNoth
     EXPECT_TRUE(isEmptyFolder(desktop.cache()));
 }
 
+TEST(PrivacyPageTest, ClearDataOnExitClearsTheCacheAtTheEndOnlyWhenItIsOn) {
+    FakeDesktop desktop;
+    TestStore test;
+    touch(desktop.cache() + QStringLiteral("/responses/1"));
+    touch(desktop.temporary() + QStringLiteral("/x.tmp"));
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(clearPrivacyCacheOnExit(SystemServices::shared(), test.store));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(isEmptyFolder(desktop.cache()));
+
+    // Turned on where the user turns it on: the page's switch.
+    SharedInterfaces::InMemorySecretStore keys;
+    PrivacySettingsPage page(test.store, keys);
+    auto* exitClear = page.findChild<QAbstractButton*>(QStringLiteral("switch.clearDataOnExit"));
+    ASSERT_NE(exitClear, nullptr);
+    exitClear->click();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(clearPrivacyCacheOnExit(SystemServices::shared(), test.store));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cache cleared\n");
+    EXPECT_TRUE(isEmptyFolder(desktop.cache()));
+    EXPECT_TRUE(isEmptyFolder(desktop.temporary()));
+}
+
 TEST(PrivacyPageTest, AKeyringManagerThatDoesNotStartIsExplainedOnThePage) {
     FakeDesktop desktop;
     TestStore test;

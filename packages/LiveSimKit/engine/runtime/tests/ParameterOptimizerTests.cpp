@@ -8,8 +8,16 @@
 #include "LiveSimKit/engine/runtime/SearchStacks.h"
 #include "LiveSimKit/store/InMemorySessionStore.h"
 #include "platform/Clock/ManualClock.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
+#include "testing/WaitUntil.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 #include <mutex>
 #include <set>
@@ -233,6 +241,162 @@ TEST_F(ParameterOptimizerTest, ASearchOverFetchedBarsOnEveryWorkerGivesTheSerial
     const std::lock_guard lock(*guard);
     EXPECT_EQ(threads->size(), 3u) << "one stack on each worker's own thread";
     EXPECT_EQ(threads->count(std::this_thread::get_id()), 0u);
+}
+
+// Near the end of a search, a combination goes to a worker that has nothing
+// to run, not behind another worker's run: with two workers and three
+// combinations, the third runs on the worker that finished the second while
+// the first is still held.
+TEST_F(ParameterOptimizerTest, TheLastCombinationGoesToAnIdleWorkerNotBehindARun) {
+    auto grid = ParameterGrid::standard();
+    grid.holdCandlesRequired = {2, 3, 5};
+    struct Seen {
+        std::mutex guard;
+        std::vector<std::pair<std::thread::id, std::int64_t>> runs;
+        std::vector<std::shared_ptr<Stack>> stacks;
+        std::atomic<bool> released{false};
+    };
+    auto seen = std::make_shared<Seen>();
+    const Clock::TimeSource* clock = &time;
+    const auto preset = stored;
+    ParameterOptimizer::StackFactory factory = [clock, preset, seen] {
+        auto built = std::make_shared<Stack>(clock, preset);
+        {
+            const std::lock_guard lock(seen->guard);
+            seen->stacks.push_back(built);
+        }
+        DataSourceFactory sources = [built, seen](MarketReplayRequest,
+                                                 SignalKit::StrategyConfig config)
+            -> QCoro::Task<std::shared_ptr<MarketDataSource>> {
+            const auto hold = config.breakoutAcceptance.holdCandlesRequired;
+            {
+                const std::lock_guard lock(seen->guard);
+                seen->runs.emplace_back(std::this_thread::get_id(), hold);
+            }
+            // The first combination's run is held until the test lets it go.
+            while (hold == 2 && !seen->released) {
+                const bool slept =
+                    co_await Concurrency::sleep(Clock::SystemClock::shared(), std::chrono::milliseconds(2));
+                static_cast<void>(slept);
+            }
+            co_return std::make_shared<HistoricalMarketDataSource>(built->provider,
+                                                                   std::make_shared<TestSnapshotBuilder>(),
+                                                                   std::make_shared<InstantReplayClock>(), config);
+        };
+        return ParameterOptimizer::SimulationStack{built->service, std::move(sources)};
+    };
+    ParameterOptimizer parallel(factory, 2, base, &time, std::make_shared<SignalKit::SequentialUuidSource>(1));
+    Collector<OptimizationProgress> reader(run(parallel, grid));
+    const bool othersRan = Testing::waitUntil([&] {
+        const std::lock_guard lock(seen->guard);
+        return seen->runs.size() == 3;
+    });
+    seen->released = true;
+    EXPECT_TRUE(othersRan) << "the last combination waited behind the held run";
+    ASSERT_TRUE(Testing::waitUntil([&] { return *reader.finished; }));
+    EXPECT_EQ(reader.values->size(), 3u);
+    const std::lock_guard lock(seen->guard);
+    ASSERT_EQ(seen->runs.size(), 3u);
+    std::map<std::int64_t, std::thread::id> threadOf;
+    for (const auto& [thread, hold] : seen->runs) {
+        threadOf[hold] = thread;
+    }
+    ASSERT_EQ(threadOf.size(), 3u);
+    EXPECT_NE(threadOf[3], threadOf[2]);
+    EXPECT_EQ(threadOf[5], threadOf[3]);
+}
+
+// Option chains on the test's thread whose contract follows the underlying
+// price asked: which thread asked what, and how often.
+class PricedChains final : public OptionChainProvider {
+public:
+    using Question = std::tuple<std::string, SignalKit::TradeSide, Clock::Instant, double>;
+
+    std::vector<Question> questions;
+    std::set<std::thread::id> threads;
+
+    QCoro::Task<tl::expected<std::optional<OptionQuote>, std::string>> fetchChainForExpiration(
+        std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override {
+        questions.emplace_back(symbol, side, day, underlyingPrice);
+        threads.insert(std::this_thread::get_id());
+        OptionQuote quote;
+        quote.contractSymbol = symbol + " C" + std::to_string(static_cast<int>(underlyingPrice));
+        quote.strike = std::round(underlyingPrice);
+        quote.expiration = day;
+        quote.bid = underlyingPrice / 200;
+        quote.ask = underlyingPrice / 190;
+        quote.delta = 0.5;
+        co_return std::optional<OptionQuote>(quote);
+    }
+};
+
+// The workers of a search price their contracts on the caller's chains, asked
+// on the caller's thread, and each question goes there once however many
+// combinations trade on that bar: the results are a serial search's over the
+// same chains, which asks anew for every combination.
+TEST_F(ParameterOptimizerTest, ASearchAsksTheCallersChainsEachQuestionOnceOnTheirOwnThread) {
+    auto grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {2, 3};
+
+    auto serialChains = std::make_shared<PricedChains>();
+    auto store = std::make_shared<InMemorySessionStore>();
+    auto service = std::make_shared<LiveSimService>(
+        nullptr, LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()},
+        std::make_shared<InMemoryPresetStore>(std::vector{stored}), store, nullptr, nullptr, serialChains, &time,
+        std::make_shared<SignalKit::SequentialUuidSource>(5000));
+    service->setProcessingSlice(std::chrono::hours(1));
+    ParameterOptimizer priced(service, stack.factory(), base, &time,
+                              std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto serialValues = drain(run(priced, grid));
+    ASSERT_EQ(serialValues.size(), 24u);
+    const auto unpriced = drain(run(*serial(), grid));
+    ASSERT_EQ(unpriced.size(), 24u);
+    EXPECT_NE(unpriced.back().allResults(), serialValues.back().allResults()) << "the quotes price the trades";
+
+    auto chains = std::make_shared<PricedChains>();
+    QObject home;
+    auto market = std::make_shared<SearchMarket>();
+    market->bars = fixtureBars();
+    market->builder = std::make_shared<const TestSnapshotBuilder>();
+    market->optionChains = chains;
+    market->chainsHome = &home;
+    const EnginesFactory engines = [] { return LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()}; };
+    auto search = makeParallelSearch(market, engines, base, 3, {}, &time,
+                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto values = drain(run(*search, grid));
+    ASSERT_EQ(values.size(), serialValues.size());
+    EXPECT_EQ(values.back().allResults(), serialValues.back().allResults());
+
+    const std::set<PricedChains::Question> distinct(serialChains->questions.begin(), serialChains->questions.end());
+    ASSERT_LT(distinct.size(), serialChains->questions.size()) << "combinations trade on the same bars";
+    EXPECT_EQ(chains->questions.size(), distinct.size());
+    EXPECT_EQ(std::set<PricedChains::Question>(chains->questions.begin(), chains->questions.end()), distinct);
+    EXPECT_EQ(chains->threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+// A question the chains' thread can no longer take (its object is gone) is
+// read as no quote: the search runs to its end and estimates the contracts.
+TEST_F(ParameterOptimizerTest, ASearchWhoseChainsAreGoneEstimatesItsContracts) {
+    auto grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {2, 3};
+    const auto unpriced = drain(run(*serial(), grid));
+
+    auto chains = std::make_shared<PricedChains>();
+    auto market = std::make_shared<SearchMarket>();
+    market->bars = fixtureBars();
+    market->builder = std::make_shared<const TestSnapshotBuilder>();
+    market->optionChains = chains;
+    {
+        QObject gone;
+        market->chainsHome = &gone;
+    }
+    const EnginesFactory engines = [] { return LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()}; };
+    auto search = makeParallelSearch(market, engines, base, 3, {}, &time,
+                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto values = drain(run(*search, grid));
+    ASSERT_EQ(values.size(), unpriced.size());
+    EXPECT_EQ(values.back().allResults(), unpriced.back().allResults());
+    EXPECT_TRUE(chains->questions.empty());
 }
 
 } // namespace
