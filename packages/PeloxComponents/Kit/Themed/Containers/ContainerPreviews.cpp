@@ -1612,15 +1612,19 @@ protected:
             option->decorationSize = QSize(16, 16);
         } else if (index.column() == 1) {
             const int age = previewPeople()[static_cast<std::size_t>(index.row())].age;
-            option->palette.setColor(QPalette::Text, tablePreviewAgeColour(age));
-            option->palette.setColor(QPalette::HighlightedText, tablePreviewAgeColour(age));
+            // A selected row keeps the selection's own ink, which reads on it.
+            option->palette.setColor(QPalette::Text, tablePreviewAgeColour(age, option->palette));
         }
     }
 };
 
 } // namespace
 
-QColor tablePreviewAgeColour(int age) { return age > 29 ? pageOrange() : pageGreen(); }
+QColor tablePreviewAgeColour(int age, const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    return readableOnGrounds(age > 29 ? pageOrange() : pageGreen(), palette.color(QPalette::Text), base,
+                             {base, palette.color(QPalette::AlternateBase)});
+}
 
 int tablePreviewAgeWidth(int requested) { return std::clamp(requested, 60, 100); }
 

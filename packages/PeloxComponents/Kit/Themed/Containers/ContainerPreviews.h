@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
+#include <QPalette>
 #include <QString>
 #include <QTimeZone>
 
@@ -118,8 +119,9 @@ QWidget* makeThemedViewThatFitsResponsiveCardGridPreview();
 // What a detailed outline row shows beside the name: "3 items" for a folder
 // (its direct children, 0 without a list), the size for a file.
 QString outlinePreviewDetail(bool isFolder, const std::optional<QString>& size, std::optional<int> childCount);
-// The custom table cells' age colour: orange above 29, green up to it.
-QColor tablePreviewAgeColour(int age);
+// The custom table cells' age colour: orange above 29, green up to it, each
+// deepened (or lightened) until it reads on the table's rows and alternate rows.
+QColor tablePreviewAgeColour(int age, const QPalette& palette);
 // The width the limited age column takes for a requested one: 60 to 100.
 int tablePreviewAgeWidth(int requested);
 

@@ -1,6 +1,8 @@
 #include "PeloxComponents/Kit/Themed/Containers/ThemedOutlineGroup.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Themed/Containers/ContainerSupport.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QHeaderView>
@@ -64,6 +66,11 @@ ThemedOutlineLook themedOutlineLook(const ThemedOutlineGroupTheme& outlineTheme,
     look.background = outlineTheme.style == OutlineStyle::sidebar ? theme.color(ColorRole::secondaryBackground)
                                                                   : theme.color(ColorRole::primaryBackground);
     look.font = theme.font(FontRole::body);
+    look.selection = opaqueOver(wrapperOpacity(look.symbol, 0.18), look.background);
+    // A row's detail (a size, a count) is quieter than its title but reads on
+    // the row, selected or not.
+    look.detail = readableOnGrounds(theme.color(ColorRole::secondaryText), look.text, look.background,
+                                    {look.background, look.selection});
     return look;
 }
 
@@ -99,7 +106,7 @@ public:
         const ThemedOutlineLook look = m_outline->look();
         painter->save();
         if (option.state & QStyle::State_Selected) {
-            painter->fillRect(option.rect, wrapperOpacity(look.symbol, 0.18));
+            painter->fillRect(option.rect, look.selection);
         }
         double x = option.rect.left() + 2;
         const QVariant symbol = index.data(outlineSymbolRole);
@@ -117,7 +124,7 @@ public:
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, title);
         const QString subtitle = index.data(outlineSubtitleRole).toString();
         if (!subtitle.isEmpty()) {
-            painter->setPen(wrapperOpacity(look.text, 0.6));
+            painter->setPen(look.detail);
             painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, subtitle);
         }
         painter->restore();

@@ -52,6 +52,10 @@ struct ThemedOutlineLook {
     QColor text;
     QColor symbol;
     QColor background;
+    // A selected row's fill (a tint of the symbol colour), opaque.
+    QColor selection;
+    // A row's detail beside its title.
+    QColor detail;
     QFont font;
 };
 

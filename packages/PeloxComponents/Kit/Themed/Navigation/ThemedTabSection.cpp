@@ -1,5 +1,6 @@
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
@@ -80,7 +81,9 @@ ThemedTabSectionLook themedTabSectionLook(const ResolvedTheme& theme, const Them
         break;
     case Style::prominent:
         if (isSelected) {
-            look.foreground = Qt::white;
+            // White where it reads on the brand; a pale brand (a dark scheme's)
+            // takes a dark title instead.
+            look.foreground = readableInk(QColor(Qt::white), brand);
             fill = brand;
         }
         break;
@@ -107,6 +110,7 @@ ThemedTabSectionLook themedTabSectionLook(const ResolvedTheme& theme, const Them
     look.badge = model.badge;
     look.badgeFont = theme.font(FontRole::caption2);
     look.badgeFill = theme.color(ColorRole::error);
+    look.badgeInk = readableInk(QColor(Qt::white), look.badgeFill);
     look.opacity = model.isEnabled ? 1.0 : 0.5;
     look.background.usesGlassEffect = theme.theme().usesGlassEffect();
     look.background.isInteractive = true;
@@ -200,7 +204,7 @@ void ThemedTabSection::paintEvent(QPaintEvent*) {
         capsule.addRoundedRect(badge, badge.height() / 2.0, badge.height() / 2.0);
         painter.fillPath(capsule, look.badgeFill);
         painter.setFont(look.badgeFont);
-        painter.setPen(Qt::white);
+        painter.setPen(look.badgeInk);
         painter.drawText(badge, Qt::AlignCenter, *look.badge);
     }
     look.background.paintOver(painter, frame);

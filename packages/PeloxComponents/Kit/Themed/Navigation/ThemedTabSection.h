@@ -52,6 +52,7 @@ struct ThemedTabSectionLook {
     std::optional<QString> badge;
     QFont badgeFont;
     QColor badgeFill;
+    QColor badgeInk;
     double spacing = 6;
     double padding = 12;
     double opacity = 1;

@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/Themed/Containers/ThemedList.h"
 #include "PeloxComponents/Kit/Themed/Containers/ThemedOutlineGroup.h"
 #include "PeloxComponents/Kit/Themed/Containers/tests/ThemedTestThemes.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -192,6 +193,30 @@ std::optional<std::vector<OutlineSample>> outlineSampleChildren(const OutlineSam
         return std::nullopt;
     }
     return sample.children;
+}
+
+// A row's detail reads on the row and on a selected row, for both styles, in
+// a light and a dark scheme, whatever the brand that tints the selection.
+TEST(ThemedOutlineGroup, ARowsDetailReadsOnTheRowSelectedOrNot) {
+    using Style = ThemedOutlineGroupTheme::Style;
+    for (const QColor& brand : {QColor(10, 132, 255), QColor(255, 159, 10), QColor(158, 178, 220)}) {
+        for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+            ThemeDefinition definition = PeloxComponentsTests::oneColorDefinition(
+                QStringLiteral("outline-detail"), QColor(236, 236, 236), QColor(50, 50, 50), QColor(20, 20, 20));
+            definition.colors.primaryText = ThemeColor::adaptive(QColor(20, 20, 20), QColor(235, 235, 235));
+            definition.colors.secondaryText = ThemeColor::adaptive(QColor(177, 177, 177), QColor(101, 101, 101));
+            definition.colors.brandPrimary = brand;
+            const ResolvedTheme theme(BasicTheme::make(definition), scheme);
+            for (const Style style : {Style::plain, Style::sidebar}) {
+                ThemedOutlineGroupTheme outlineTheme = ThemedOutlineGroupTheme::default_();
+                outlineTheme.style = style;
+                const ThemedOutlineLook look = themedOutlineLook(outlineTheme, theme);
+                SCOPED_TRACE(brand.name().toStdString() + (scheme == ColorScheme::dark ? " dark" : " light"));
+                EXPECT_GE(contrastRatio(look.detail, look.background), 4.5);
+                EXPECT_GE(contrastRatio(look.detail, look.selection), 4.5);
+            }
+        }
+    }
 }
 
 TEST(ThemedOutlineGroup, TheTreeIsWalkedToItsLeavesWithDensityPadding) {

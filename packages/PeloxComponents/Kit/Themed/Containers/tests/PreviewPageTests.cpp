@@ -17,6 +17,7 @@
 #include "PeloxComponents/Kit/Themed/Containers/tests/ThemedTestThemes.h"
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
@@ -34,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -228,11 +231,25 @@ TEST(ThemedContainerPreviewPages, OutlineDetailsAgeColoursAndWidthLimits) {
     for (const DetailCase& sample : details) {
         EXPECT_EQ(outlinePreviewDetail(sample.isFolder, sample.size, sample.children), QString::fromLatin1(sample.shown));
     }
-    const QColor green = tablePreviewAgeColour(28);
-    const QColor orange = tablePreviewAgeColour(35);
-    EXPECT_NE(green, orange);
-    for (const auto& [age, colour] : {std::pair{26, green}, {29, green}, {30, orange}, {45, orange}}) {
-        EXPECT_EQ(tablePreviewAgeColour(age), colour) << age;
+    // On a light and a dark table the two colours stay apart and each reads on
+    // the rows and the alternate rows.
+    const std::tuple<QColor, QColor, QColor> tables[] = {
+        {QColor(255, 255, 255), QColor(236, 236, 236), QColor(20, 20, 20)},
+        {QColor(30, 30, 30), QColor(50, 50, 50), QColor(235, 235, 235)},
+    };
+    for (const auto& [base, alternate, text] : tables) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::AlternateBase, alternate);
+        palette.setColor(QPalette::Text, text);
+        const QColor green = tablePreviewAgeColour(28, palette);
+        const QColor orange = tablePreviewAgeColour(35, palette);
+        EXPECT_NE(green, orange);
+        for (const auto& [age, colour] : {std::pair{26, green}, {29, green}, {30, orange}, {45, orange}}) {
+            EXPECT_EQ(tablePreviewAgeColour(age, palette), colour) << age;
+            EXPECT_GE(contrastRatio(colour, base), 4.5) << age << base.name().toStdString();
+            EXPECT_GE(contrastRatio(colour, alternate), 4.5) << age << base.name().toStdString();
+        }
     }
     for (const auto& [requested, width] : {std::pair{10, 60}, {60, 60}, {80, 80}, {100, 100}, {250, 100}}) {
         EXPECT_EQ(tablePreviewAgeWidth(requested), width) << requested;

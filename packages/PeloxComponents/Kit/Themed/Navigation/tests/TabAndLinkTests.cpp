@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationSplitView.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -18,6 +19,28 @@ namespace {
 using namespace PeloxComponents;
 using namespace PeloxComponents::Kit;
 using namespace ThemedAreaTests;
+
+// A selected prominent item's title and a badge's count read on their fills
+// for a deep and a pale brand and error colour, in both schemes.
+TEST(ThemedTabSection, TitleAndBadgeReadOnTheirFills) {
+    const QColor fills[] = {QColor(200, 30, 40), QColor(242, 155, 150), QColor(158, 178, 220), QColor(52, 199, 89)};
+    for (const QColor& fill : fills) {
+        for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+            SCOPED_TRACE(fill.name().toStdString() + (scheme == ColorScheme::dark ? " dark" : " light"));
+            ThemeDefinition definition =
+                PeloxComponentsTests::oneColorDefinition(QStringLiteral("tab-fill"), QColor(255, 255, 255), QColor(30, 30, 30));
+            definition.colors.brandPrimary = fill;
+            definition.colors.error = fill;
+            const ResolvedTheme theme(BasicTheme::make(definition), scheme);
+            const auto look = themedTabSectionLook(theme, ThemedTabSectionTheme::prominent(),
+                                                   ThemedTabSectionModel::make(QStringLiteral("Home"), QStringLiteral("house"),
+                                                                               QStringLiteral("12")),
+                                                   true);
+            EXPECT_GE(contrastRatio(look.foreground, look.background.backgroundColor), 4.5);
+            EXPECT_GE(contrastRatio(look.badgeInk, look.badgeFill), 4.5);
+        }
+    }
+}
 
 TEST(ThemedTabSection, StyleAndSelectionPickForegroundSurfaceAndBorder) {
     const ResolvedTheme theme = resolvedAreaTheme();
