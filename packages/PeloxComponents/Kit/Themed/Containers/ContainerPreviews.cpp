@@ -17,6 +17,7 @@
 #include "PeloxComponents/Kit/Themed/Containers/ThemedViewThatFits.h"
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
+#include "PeloxComponents/Theme/Themed.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -54,6 +55,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace PeloxComponents::Kit {
@@ -616,9 +618,42 @@ QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& no
 
 namespace {
 
+// A timeline label in an accent colour, moved as little as it takes to read
+// on the theme's grounds under the panels' grey wash, again at every theme
+// change.
+class TimelineAccentLabel final : public Themed<QLabel> {
+public:
+    TimelineAccentLabel(const QString& text, QColor accent) : Themed<QLabel>(text), m_accent(std::move(accent)) {}
+
+    void themeDidChange() override {
+        applyInk();
+        Themed<QLabel>::themeDidChange();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish) {
+            applyInk();
+        }
+        return Themed<QLabel>::event(event);
+    }
+
+private:
+    void applyInk() {
+        const QColor ink = readableOnTint(m_accent, previewTint(Qt::gray, 0.1), theme());
+        if (palette().color(QPalette::WindowText) != ink) {
+            QPalette shown = palette();
+            shown.setColor(QPalette::WindowText, ink);
+            setPalette(shown);
+        }
+    }
+
+    QColor m_accent;
+};
+
 QLabel* timelinePreviewText(const QString& text, FontRole role, std::optional<QColor> colour, QFont::Weight weight,
                             const char* objectName = nullptr) {
-    auto* label = new QLabel(text);
+    QLabel* label = colour ? new TimelineAccentLabel(text, *colour) : new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     if (objectName != nullptr) {
         label->setObjectName(QString::fromLatin1(objectName));
@@ -655,11 +690,6 @@ QLabel* timelinePreviewText(const QString& text, FontRole role, std::optional<QC
     }
     font.setWeight(weight);
     label->setFont(font);
-    if (colour) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *colour);
-        label->setPalette(palette);
-    }
     return label;
 }
 

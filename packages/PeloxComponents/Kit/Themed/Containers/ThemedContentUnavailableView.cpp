@@ -121,7 +121,9 @@ ThemedContentUnavailableLook themedContentUnavailableLook(const ThemedContentUna
     case EmptyStyle::error:
         look.titleFont = theme.font(FontRole::title3);
         look.titleColor = theme.color(ColorRole::error);
-        look.descriptionColor = wrapperOpacity(theme.color(ColorRole::error), 0.8);
+        // The error colour itself, which the theme keeps readable on its
+        // grounds; a faded one would not be.
+        look.descriptionColor = theme.color(ColorRole::error);
         look.buttonTint = theme.color(ColorRole::error);
         break;
     }

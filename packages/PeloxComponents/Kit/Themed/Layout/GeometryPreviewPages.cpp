@@ -74,8 +74,9 @@ public:
     explicit GeometryPreviewCircle(double side) : m_side(side) {
         setFixedSize(static_cast<int>(side), static_cast<int>(side));
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new PreviewOnColorText(geometryPreviewWhole(side) + QStringLiteral("pt"), FontRole::body, true), 0,
-                          Qt::AlignCenter);
+        auto* caption = new PreviewOnColorText(geometryPreviewWhole(side) + QStringLiteral("pt"), FontRole::body, true);
+        caption->setGrounds({previewSystemColor("blue").lighter(130), previewSystemColor("blue")});
+        layout->addWidget(caption, 0, Qt::AlignCenter);
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviewSupport.h"
 
 #include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <utility>
 
 namespace PeloxComponents::Kit::LayoutPreviewKit {
 
@@ -157,7 +159,9 @@ QWidget* numberedCircleSymbol(int number, double side, const QColor& color) {
         symbol = new PreviewShape(PreviewShape::Kind::circle, {whole, whole}, std::nullopt, color);
         auto* layout = new QVBoxLayout(symbol);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new PreviewOnColorText(QString::number(number), FontRole::title1, true), 0, Qt::AlignCenter);
+        auto* caption = new PreviewOnColorText(QString::number(number), FontRole::title1, true);
+        caption->setGrounds({color});
+        layout->addWidget(caption, 0, Qt::AlignCenter);
     }
     symbol->setProperty("symbolName", name);
     return symbol;
@@ -189,6 +193,20 @@ void PreviewShape::paintEvent(QPaintEvent*) {
 PreviewOnColorText::PreviewOnColorText(QString text, FontRole font, bool bold)
     : m_text(std::move(text)), m_font(font), m_bold(bold) {}
 
+void PreviewOnColorText::setGrounds(QList<QColor> grounds) {
+    m_grounds = std::move(grounds);
+    update();
+}
+
+QColor PreviewOnColorText::ink() const {
+    const QColor onColor = theme().color(ColorRole::onBrandPrimary);
+    if (m_grounds.isEmpty()) {
+        // On the brand's fill its on-colour reads.
+        return onColor;
+    }
+    return readableOnGrounds(onColor, onColor, m_grounds.front(), m_grounds);
+}
+
 QFont PreviewOnColorText::shownFont() const {
     QFont font = theme().font(m_font);
     if (m_bold) {
@@ -206,8 +224,7 @@ void PreviewOnColorText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(shownFont());
-    // The previews lay these words on the brand's fill: its on-colour reads there.
-    painter.setPen(theme().color(ColorRole::onBrandPrimary));
+    painter.setPen(ink());
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
 

@@ -72,6 +72,11 @@ class PreviewOnColorText final : public Themed<QWidget> {
 public:
     PreviewOnColorText(QString text, FontRole font, bool bold);
     const QString& text() const { return m_text; }
+    // The colours the words lie on (the ends of a gradient, a tint over one):
+    // the on-colour where it reads on all of them, else the nearest ink that
+    // does. Without them the words are taken to lie on the brand's fill.
+    void setGrounds(QList<QColor> grounds);
+    QColor ink() const;
     QSize sizeHint() const override;
 
 protected:
@@ -82,6 +87,7 @@ private:
     QString m_text;
     FontRole m_font;
     bool m_bold;
+    QList<QColor> m_grounds;
 };
 
 } // namespace PeloxComponents::Kit::LayoutPreviewKit

@@ -1,6 +1,7 @@
 // The further sample pages of the row, column and depth stacks: the spacing
 // presets, the alignments, composed content, layered content and a badge.
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviewSupport.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedStacks.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
@@ -224,6 +225,9 @@ QWidget* makeThemedZStackLayeredContentPreview() {
     auto* stack = new ThemedZStack(ThemedZStackModel{Alignment::center}, [] {
         QColor purple = previewSystemColor("purple", 0.7);
         auto* caption = new PreviewOnColorText(QObject::tr("Layered Content"), FontRole::title2, true);
+        // The caption lies on the purple square over the blue gradient.
+        caption->setGrounds({opaqueOver(purple, previewSystemColor("blue").lighter(130)),
+                             opaqueOver(purple, previewSystemColor("blue"))});
         auto* front = previewColumn(12, {stackPreviewStar(60), caption});
         return QList<QWidget*>{new StackPreviewGradient(300),
                                new PreviewShape(PreviewShape::Kind::rounded, {250, 250}, std::nullopt, purple, 16), front};
@@ -243,7 +247,9 @@ QWidget* makeThemedZStackBadgeOverlayPreview() {
         auto* badge = new PreviewShape(PreviewShape::Kind::circle, {30, 30}, std::nullopt, previewSystemColor("red"));
         auto* count = new QVBoxLayout(badge);
         count->setContentsMargins(0, 0, 0, 0);
-        count->addWidget(new PreviewOnColorText(QStringLiteral("5"), FontRole::caption, true), 0, Qt::AlignCenter);
+        auto* number = new PreviewOnColorText(QStringLiteral("5"), FontRole::caption, true);
+        number->setGrounds({previewSystemColor("red")});
+        count->addWidget(number, 0, Qt::AlignCenter);
         return QList<QWidget*>{square, badge};
     });
     return previewPage(QStringLiteral("themed-zstack.badge-overlay-preview"), 24, QObject::tr("Badge Overlay Example"), {stack});

@@ -233,7 +233,7 @@ TEST(ThemedContentUnavailable, StylesColourTitleDescriptionAndButton) {
          theme.color(ColorRole::brandPrimary)},
         {Style::subtle, FontRole::title2, theme.color(ColorRole::secondaryText), theme.color(ColorRole::secondaryText),
          theme.color(ColorRole::brandPrimary)},
-        {Style::error, FontRole::title3, error, withOpacity(error, 0.8), error},
+        {Style::error, FontRole::title3, error, error, error},
     };
     ThemedContentUnavailableViewViewModel viewModel(ThemedContentUnavailableViewModel::noResults());
     for (const Case& sample : cases) {

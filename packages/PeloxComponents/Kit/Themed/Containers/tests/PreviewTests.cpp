@@ -2,6 +2,7 @@
 // views, the table of pages has unique ids and titles, and the sample lists
 // keep their ids from one build to the next.
 #include "PeloxComponents/Kit/Themed/Containers/ContainerPreviews.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include "PeloxComponents/Kit/Themed/Containers/ThemedContentUnavailableView.h"
 #include "PeloxComponents/Kit/Themed/Containers/ThemedDisclosureGroup.h"
@@ -199,8 +200,19 @@ TEST(ThemedTimelinePreviews, CountdownFontsAndRateTints) {
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.pointSize);
         EXPECT_EQ(label->font().weight(), c.weight);
     }
-    EXPECT_EQ(countdown->findChild<QLabel*>(QStringLiteral("preview.timeUp"))->palette().color(QPalette::WindowText),
-              QColor(Qt::red));
+    // The accent texts keep their hue and read on the theme's ground and the
+    // panel's grey wash.
+    for (const char* name : {"preview.timeUp", "preview.seconds"}) {
+        auto* label = countdown->findChild<QLabel*>(QString::fromLatin1(name));
+        label->ensurePolished();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        const QColor ground = resolvedTheme(label).color(ColorRole::primaryBackground);
+        EXPECT_GE(contrastRatio(ink, opaqueOver(QColor(128, 128, 128, 26), ground)), 4.5) << name;
+        EXPECT_GE(contrastRatio(ink, ground), 4.5) << name;
+    }
+    const QColor timeUp =
+        countdown->findChild<QLabel*>(QStringLiteral("preview.timeUp"))->palette().color(QPalette::WindowText);
+    EXPECT_GT(timeUp.red(), timeUp.green() + 60);
 
     const auto rows = timelinePreviewRateRows();
     ASSERT_EQ(rows.size(), 3u);

@@ -13,7 +13,9 @@
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
+#include "PeloxComponents/Kit/Themed/Layout/LayoutPreviewSupport.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QSet>
@@ -37,6 +39,34 @@ int previewCount(const QWidget& page) {
 QString previewHeading(const QWidget& page) {
     const auto* heading = page.findChild<ThemedText*>(QStringLiteral("themed.preview.heading"));
     return heading ? heading->text() : QString();
+}
+
+// Words laid on a coloured shape read on every colour they are told they lie
+// on, whether the theme's on-colour is light or dark; without grounds they
+// keep the on-colour (they lie on the brand).
+TEST(PreviewOnColorText, TheInkReadsOnEveryGroundItLiesOn) {
+    const QList<QColor> grounds[] = {
+        {QColor(255, 59, 48)},
+        {QColor(52, 199, 89)},
+        {QColor(10, 132, 255).lighter(130), QColor(10, 132, 255)},
+        {QColor(131, 98, 231)},
+    };
+    for (const QColor& onColor : {QColor(255, 255, 255), QColor(20, 28, 46)}) {
+        ThemeDefinition definition = PeloxComponentsTests::oneColorDefinition(QStringLiteral("on-color"), Qt::white);
+        definition.colors.onBrandPrimary = onColor;
+        QWidget root;
+        setTheme(&root, BasicTheme::make(definition));
+        auto* text = new LayoutPreviewKit::PreviewOnColorText(QStringLiteral("5"), FontRole::caption, true);
+        text->setParent(&root);
+        EXPECT_EQ(text->ink(), resolvedTheme(text).color(ColorRole::onBrandPrimary));
+        for (const QList<QColor>& ground : grounds) {
+            text->setGrounds(ground);
+            for (const QColor& colour : ground) {
+                EXPECT_GE(contrastRatio(text->ink(), colour), 4.5) << onColor.name().toStdString() << " on "
+                                                                   << colour.name().toStdString();
+            }
+        }
+    }
 }
 
 TEST(ThemedLayoutPreviews, EveryPageBuildsUnderTwoThemesWithItsSamples) {

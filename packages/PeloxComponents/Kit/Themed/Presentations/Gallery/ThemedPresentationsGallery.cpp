@@ -259,7 +259,7 @@ public:
         column->setContentsMargins(24, 20, 24, 24);
         column->setSpacing(14);
         column->addWidget(presentationsHeading(tr("Presentations"), main));
-        m_result = new PeloxComponents::ThemedText(tr("No answer yet"), FontRole::body, ColorRole::secondaryText, main);
+        m_result = new PeloxComponents::ThemedText(tr("No answer yet"), FontRole::body, ColorRole::primaryText, main);
         m_result->setObjectName(QStringLiteral("themedPresentationsDemo.result"));
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(12);
