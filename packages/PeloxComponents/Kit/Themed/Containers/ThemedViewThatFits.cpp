@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -180,7 +181,8 @@ void ThemedViewThatFits::choose() {
     if (m_fitTheme.debugMode) {
         m_readout->setText(themedFitReadout(QSizeF(size()), model.axes).join(QLatin1Char('\n')));
         m_readout->adjustSize();
-        m_readout->move(0, 0);
+        // In the top right corner, clear of where a candidate's text starts.
+        m_readout->move(std::max(0, width() - m_readout->width()), 0);
         m_readout->raise();
     }
 }

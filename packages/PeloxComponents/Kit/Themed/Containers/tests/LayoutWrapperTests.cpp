@@ -314,6 +314,12 @@ TEST(ThemedViewThatFits, TheDebugReadoutLiesOverTheSameChoice) {
     ASSERT_NE(readout, nullptr);
     EXPECT_FALSE(readout->isHidden());
     EXPECT_TRUE(readout->text().startsWith(QStringLiteral("Size: 500 × 40")));
+    // The readout keeps to the top right corner, clear of where the chosen
+    // candidate's text starts, and follows the width.
+    EXPECT_EQ(readout->geometry().right(), debug.width() - 1);
+    EXPECT_GT(readout->x(), 0);
+    debug.resize(520, 40);
+    EXPECT_EQ(readout->geometry().right(), 519);
     EXPECT_TRUE(plain.findChild<QLabel*>(QStringLiteral("themedViewThatFits.readout"))->isHidden());
 }
 
