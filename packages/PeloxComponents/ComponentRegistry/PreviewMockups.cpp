@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -49,11 +50,27 @@ void mockupText(QPainter& painter, const QString& text, const QRectF& rect, cons
                      QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()));
 }
 
-// A bordered button of the platform: a tinted capsule with its label.
+// The accent ink of a tinted capsule, moved as little as it takes to read on
+// the capsule laid over `under` (a band the button sits on, or nothing) over
+// any of the theme's backgrounds.
+QColor mockupCapsuleInk(const QColor& ink, const QColor& capsule, const QColor& under, const ResolvedTheme& theme) {
+    const QColor window = opaqueOver(theme.color(ColorRole::primaryBackground), Qt::white);
+    QList<QColor> grounds;
+    for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                 ColorRole::tertiaryBackground, ColorRole::groupedBackground,
+                                 ColorRole::secondaryGroupedBackground, ColorRole::tertiaryGroupedBackground}) {
+        grounds.append(opaqueOver(capsule, opaqueOver(under, opaqueOver(theme.color(role), window))));
+    }
+    return readableOnGrounds(ink, ink, window, grounds, 4.6);
+}
+
+// A bordered button of the platform: a tinted capsule with its label, lying
+// on `under` (transparent where it lies on the bare background).
 void mockupBorderedButton(QPainter& painter, const QRectF& rect, const QString& title, std::optional<QString> symbol,
-                          const QFont& font, const ResolvedTheme& theme) {
-    mockupRounded(painter, rect, 6, mockupColor(SystemColors::accent(), theme, 0.15));
-    const QColor ink = mockupColor(SystemColors::accent(), theme);
+                          const QFont& font, const ResolvedTheme& theme, const QColor& under = Qt::transparent) {
+    const QColor capsule = mockupColor(SystemColors::accent(), theme, 0.15);
+    mockupRounded(painter, rect, 6, capsule);
+    const QColor ink = mockupCapsuleInk(mockupColor(SystemColors::accent(), theme), capsule, under, theme);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(title);
     const double symbolSide = symbol ? QFontMetricsF(font).height() : 0;
     const double gap = symbol ? 6 : 0;
@@ -172,7 +189,8 @@ void paintMessages(QPainter& painter, const QRectF& frame, const ResolvedTheme& 
                    theme.color(ColorRole::primaryText));
         if (row.retry) {
             mockupBorderedButton(painter, QRectF(band.right() - 12 - 60, band.center().y() - 12, 60, 24),
-                                 QObject::tr("Retry"), std::nullopt, mockupFont(theme, FontRole::caption), theme);
+                                 QObject::tr("Retry"), std::nullopt, mockupFont(theme, FontRole::caption), theme,
+                                 mockupColor(row.color, theme, 0.1));
         }
         y += 44 + 12;
     }

@@ -3,6 +3,7 @@
 #include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 
 #include <QGridLayout>
@@ -251,7 +252,10 @@ void ThemePreviewRenderer::paintEvent(QPaintEvent*) {
     text(place.input.adjusted(button.leading, 0, -button.trailing, 0), FontRole::body, ColorRole::placeholderText,
          tr("Placeholder text"), Qt::AlignLeft | Qt::AlignVCenter);
 
-    fillRounded(painter, place.primaryButton, corners.medium(), color(ColorRole::buttonPrimary));
+    // The button's face deepens until its title reads on it.
+    fillRounded(painter, place.primaryButton, corners.medium(),
+                readableFillUnder(opaqueOver(color(ColorRole::buttonPrimary), color(ColorRole::primaryBackground)),
+                                  color(ColorRole::onButtonPrimary), 4.6));
     text(place.primaryButton, FontRole::body, ColorRole::onButtonPrimary, tr("Primary Button"), Qt::AlignCenter);
     strokeRounded(painter, place.secondaryButton, corners.medium(), color(ColorRole::buttonSecondary), 1.5);
     text(place.secondaryButton, FontRole::body, ColorRole::brandSecondary, tr("Secondary Button"), Qt::AlignCenter);
@@ -309,7 +313,9 @@ void ThemePreviewCard::paintEvent(QPaintEvent*) {
     text(place.cardBody, previewCardBodyFont(), ColorRole::primaryText, tr("Body text example here"),
          Qt::AlignLeft | Qt::AlignVCenter);
 
-    fillRounded(painter, place.action, corners.small(), color(ColorRole::buttonPrimary));
+    fillRounded(painter, place.action, corners.small(),
+                readableFillUnder(opaqueOver(color(ColorRole::buttonPrimary), color(ColorRole::primaryBackground)),
+                                  color(ColorRole::onButtonPrimary), 4.6));
     text(place.action, previewCardActionFont(), ColorRole::onButtonPrimary, tr("Action"), Qt::AlignCenter);
     painter.setPen(Qt::NoPen);
     for (qsizetype i = 0; i < place.statusDots.size(); ++i) {

@@ -483,7 +483,10 @@ QList<ArtworkLayer> SearchAnalyticsBackground::layers(double particlePhase) cons
         list.append(ArtworkLayer::make({}, 0.3));
     } else {
         list.append(ArtworkLayer::make(
-            [terms](QPainter& painter, const QRectF& frame, ColorScheme) {
+            [terms](QPainter& painter, const QRectF& frame, ColorScheme scheme) {
+                // The terms are words to read: the label's ink, whole, on the
+                // pale wash; their sizes tell the popular from the rest.
+                const QColor ink = SystemColors::label().resolved(scheme);
                 for (const WordItem& word : wordCloudItems(terms, frame.size())) {
                     painter.save();
                     // The turn is about the centre of the whole area.
@@ -492,7 +495,7 @@ QList<ArtworkLayer> SearchAnalyticsBackground::layers(double particlePhase) cons
                     painter.translate(-frame.center());
                     QFont font = ThemeFont::system(word.size).toQFont();
                     painter.setFont(font);
-                    painter.setPen(browserWhite(word.opacity));
+                    painter.setPen(ink);
                     const QFontMetricsF metrics(font);
                     const double width = metrics.horizontalAdvance(word.text);
                     painter.drawText(QRectF(frame.left() + word.centre.x() - width / 2 - 2,
@@ -501,7 +504,7 @@ QList<ArtworkLayer> SearchAnalyticsBackground::layers(double particlePhase) cons
                     painter.restore();
                 }
             },
-            0.3));
+            1.0));
     }
     list.append(ArtworkLayer::make(
         [particles, particlePhase](QPainter& painter, const QRectF& frame, ColorScheme) {

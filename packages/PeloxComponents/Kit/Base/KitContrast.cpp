@@ -34,4 +34,16 @@ ThemeColor readableInk(const ThemeColor& preferred, const ThemeColor& fill, doub
                                 readableInk(preferred.dark(), fill.dark(), minimum));
 }
 
+QColor tintOverFill(const QColor& tint, const QColor& fill) {
+    const double top = tint.alphaF();
+    const double under = fill.alphaF() * (1 - top);
+    const double alpha = top + under;
+    if (alpha <= 0) {
+        return QColor(Qt::transparent);
+    }
+    const auto channel = [&](double a, double b) { return static_cast<float>((a * top + b * under) / alpha); };
+    return QColor::fromRgbF(channel(tint.redF(), fill.redF()), channel(tint.greenF(), fill.greenF()),
+                            channel(tint.blueF(), fill.blueF()), static_cast<float>(alpha));
+}
+
 } // namespace PeloxComponents::Kit

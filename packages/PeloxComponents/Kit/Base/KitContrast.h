@@ -14,5 +14,8 @@ inline constexpr double textContrastRatio = 4.5;
 double contrastBetween(const QColor& ink, const QColor& fill);
 QColor readableInk(const QColor& preferred, const QColor& fill, double minimum = textContrastRatio);
 ThemeColor readableInk(const ThemeColor& preferred, const ThemeColor& fill, double minimum = textContrastRatio);
+// One colour that, laid over any ground, paints what `tint` laid over `fill`
+// laid over that ground paints: a translucent tint on a see-through card.
+QColor tintOverFill(const QColor& tint, const QColor& fill);
 
 } // namespace PeloxComponents::Kit

@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Base/KitLabel.h"
 #include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Kit/Cards/CardSurface.h"
@@ -231,7 +232,9 @@ void StatsCard::paintEvent(QPaintEvent*) {
         painter.fillPath(capsule, tint);
         painter.setFont(trendFont);
         // The trend's words read on the pale tint of their own colour.
-        const QColor ground = glass.backgroundColor.alpha() == 255 ? opaqueOver(tint, glass.backgroundColor) : tint;
+        // A see-through card lays its own fill under the tint too.
+        const QColor ground = glass.backgroundColor.alpha() == 255 ? opaqueOver(tint, glass.backgroundColor)
+                                                                    : tintOverFill(tint, glass.backgroundColor);
         painter.setPen(readableOnTint(trend, ground, resolved));
         painter.drawText(pillRect, Qt::AlignCenter, text);
         painter.restore();

@@ -4,6 +4,7 @@
 #include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QHBoxLayout>
 
@@ -109,8 +110,19 @@ void TagChip::followTapAction() {
 }
 
 KitLabelLook TagChip::look() const {
-    return m_viewModel ? tagChipLook(effectiveTheme(m_explicitTheme, theme().theme()), m_viewModel->model())
-                       : KitLabelLook{};
+    if (!m_viewModel) {
+        return {};
+    }
+    KitLabelLook look = tagChipLook(effectiveTheme(m_explicitTheme, theme().theme()), m_viewModel->model());
+    if (m_viewModel->model().style == TagChipModel::Style::tinted) {
+        // A tinted chip's words read on the pale tint over whichever
+        // background the chip lies on.
+        const ColorScheme scheme = theme().colorScheme();
+        const QColor ink =
+            readableOnTint(look.foreground.resolved(scheme), look.background.backgroundColor.resolved(scheme), theme());
+        look.foreground = ThemeColor::adaptive(ink, ink);
+    }
+    return look;
 }
 
 TagGroup::TagGroup(QStringList tags, std::optional<QString> icon, TagChipModel::Style style, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Containers/Container.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxComponents/Theme/ThemePalette.h"
@@ -185,8 +186,12 @@ void Container::apply() {
     // The container's words read on its own fill (the glass material where it
     // has none) over whichever background it lies on.
     const GlassBackground face = background.resolved(scheme);
+    // A clipped face lies on its own shadow, which shows through a clear or
+    // see-through fill.
     const QColor fill = face.paintCase() == GlassBackground::Case::glass ? glassMaterial(scheme, face.isInteractive)
-                                                                          : face.backgroundColor;
+                        : face.paintCase() == GlassBackground::Case::clipped
+                            ? tintOverFill(face.backgroundColor, face.shadowColor)
+                            : face.backgroundColor;
     const auto paintLabel = [this, scheme, fill](QLabel* label, const std::optional<QString>& text,
                                                  const ThemeFont& font, const ThemeColor& color) {
         label->setVisible(text.has_value());

@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 #include "PeloxComponents/Kit/Weather/WeatherEffectView.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -37,12 +38,53 @@ QFont showcaseFont(double pixels, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
+// The sky's colour at `stop`, shaded towards black as far as white takes to
+// read at 7 : 1 on the sky's lightest part, so the white captions still read
+// where a fog or a glare lies over them.
+QColor showcaseSky(double red, double green, double blue) {
+    const QColor lightest = showcaseRgb(0.66, 0.72, 0.8);
+    double keep = 1.0;
+    while (keep > 0.1 && contrastRatio(Qt::white, showcaseRgb(lightest.redF() * keep, lightest.greenF() * keep,
+                                                              lightest.blueF() * keep)) < 7.0) {
+        keep -= 0.05;
+    }
+    return showcaseRgb(red * keep, green * keep, blue * keep);
+}
+
+// A shade over the weather's look behind the card's captions: a fog or a
+// glare lies lighter over the sky than white words can be read on.
+class WeatherShowcaseCaptionShade final : public QWidget {
+public:
+    explicit WeatherShowcaseCaptionShade(QWidget* card) : QWidget(card) {
+        setObjectName(QStringLiteral("weatherShowcase.captionShade"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(card->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QLinearGradient shade(0, 0, 0, height());
+        shade.setColorAt(0, QColor(0, 0, 0, 115));
+        shade.setColorAt(0.45, QColor(0, 0, 0, 115));
+        shade.setColorAt(0.65, QColor(0, 0, 0, 0));
+        painter.fillRect(rect(), shade);
+    }
+};
+
 // The card: its gradient, the sample content and the rounded clip.
 class WeatherShowcaseCard final : public QWidget {
 public:
     WeatherShowcaseCard(WeatherEffect effect, QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("weatherShowcase.card"));
         setFixedSize(showcaseCardWidth, showcaseCardHeight);
+        // Made first, so they lie under everything the card shows.
+        m_sky = new QWidget(this);
+        m_sky->setObjectName(QStringLiteral("weatherShowcase.sky"));
+        m_sky->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_sky->setGeometry(rect());
+        new WeatherShowcaseCaptionShade(this);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(24, 24, 24, 24);
         auto* place = new QHBoxLayout;
@@ -72,6 +114,10 @@ public:
         setMask(QRegion(shape.toFillPolygon().toPolygon()));
     }
 
+    // Where the weather's look is laid: under the caption shade and the
+    // captions, so they read whatever the weather.
+    QWidget* sky() const { return m_sky; }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -79,11 +125,14 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), showcaseCardRadius, showcaseCardRadius);
         QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, showcaseRgb(0.2, 0.34, 0.55));
-        gradient.setColorAt(0.5, showcaseRgb(0.42, 0.55, 0.72));
-        gradient.setColorAt(1, showcaseRgb(0.66, 0.72, 0.8));
+        gradient.setColorAt(0, showcaseSky(0.2, 0.34, 0.55));
+        gradient.setColorAt(0.5, showcaseSky(0.42, 0.55, 0.72));
+        gradient.setColorAt(1, showcaseSky(0.66, 0.72, 0.8));
         painter.fillPath(shape, gradient);
     }
+
+private:
+    QWidget* m_sky;
 };
 
 // The card's border and shadow, drawn by the page around the card.
@@ -199,8 +248,9 @@ void WeatherEffectShowcaseView::buildCard() {
         m_column->removeWidget(m_card);
         m_card->deleteLater();
     }
-    m_card = new WeatherShowcaseCard(m_selected, this);
-    m_overlay = new WeatherEffectOverlay(m_card, m_selected);
+    auto* card = new WeatherShowcaseCard(m_selected, this);
+    m_card = card;
+    m_overlay = new WeatherEffectOverlay(card->sky(), m_selected);
     m_column->insertWidget(1, m_card, 0, Qt::AlignHCenter);
     update();
 }

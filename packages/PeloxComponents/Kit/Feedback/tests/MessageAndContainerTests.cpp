@@ -6,6 +6,8 @@
 #include "PeloxComponents/Kit/Containers/Popover.h"
 #include "PeloxComponents/Kit/Feedback/MessageView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include "testing/WaitUntil.h"
 
@@ -122,6 +124,27 @@ TEST(Container, DimsWhenDisabledAndKeepsAnExplicitTheme) {
     viewModel->setDisabled(false);
     EXPECT_EQ(box->graphicsEffect(), nullptr);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("container.title"))->text(), QStringLiteral("Positions"));
+}
+
+TEST(Container, CaptionsReadOnTheShadowUnderAClearFace) {
+    // A clear face without blur lays its shadow straight under the words.
+    for (const ContainerTheme& preset : {ContainerTheme::flat(), ContainerTheme::hardShadow()}) {
+        QWidget window;
+        setTheme(&window, feedbackTheme());
+        new Container(ContainerViewModel::withTitle(QStringLiteral("Positions"), QStringLiteral("Three expire this week"),
+                                                    &window),
+                      new QLabel(QStringLiteral("content")), preset, &window);
+        const ResolvedTheme theme(feedbackTheme(), ColorScheme::light);
+        const QColor shadow = preset.shadowColor.resolved(theme.colorScheme());
+        for (const char* name : {"container.title", "container.subtitle"}) {
+            const QColor ink = window.findChild<QLabel*>(QLatin1String(name))->palette().color(QPalette::WindowText);
+            for (const ColorRole role : {ColorRole::primaryBackground, ColorRole::secondaryBackground,
+                                         ColorRole::tertiaryBackground}) {
+                const QColor ground = opaqueOver(shadow, opaqueOver(theme.color(role), Qt::white));
+                EXPECT_GE(contrastRatio(opaqueOver(ink, ground), ground), 4.5) << name << " on " << qPrintable(ground.name());
+            }
+        }
+    }
 }
 
 TEST(HeroHeaderAndPopover, IdentifiersHeightAndDerivedThemes) {
