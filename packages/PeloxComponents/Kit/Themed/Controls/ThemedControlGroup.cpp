@@ -87,10 +87,13 @@ void ThemedControlGroup::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(joined.adjusted(-2, -2, 2, 2)).adjusted(0.5, 0.5, -0.5, -0.5);
     // The group's look is the platform's: drawn from the palette, not from
-    // the kit theme's roles.
+    // the kit theme's roles. The joined frame is outlined, not filled: the
+    // controls' faces are translucent, and over a second fill a secondary
+    // button's face comes out paler than the one its title is chosen for
+    // (3.9 : 1 in the dark theme), where over the ground it reads as a
+    // button standing alone does.
     QPainterPath path;
     path.addRoundedRect(frame, 6, 6);
-    painter.fillPath(path, palette().color(QPalette::Button));
     painter.strokePath(path, QPen(palette().color(QPalette::Mid), 1));
 }
 
