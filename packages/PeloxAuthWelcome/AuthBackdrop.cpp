@@ -17,29 +17,7 @@ namespace {
 // and the fields' placeholders read at 4.5 : 1 over a pale brand or a bright
 // photograph.
 double shadeOver(const QImage& backdrop, double least) {
-    double lightest = 0;
-    QColor brightest(Qt::black);
-    const int step = std::max(1, std::min(backdrop.width(), backdrop.height()) / 24);
-    for (int y = 0; y < backdrop.height(); y += step) {
-        for (int x = 0; x < backdrop.width(); x += step) {
-            const QColor pixel = backdrop.pixelColor(x, y);
-            if (const double reading = PeloxComponents::contrastRatio(pixel, Qt::black); reading > lightest) {
-                lightest = reading;
-                brightest = pixel;
-            }
-        }
-    }
-    const auto shaded = [&brightest](double opacity) {
-        return QColor::fromRgbF(static_cast<float>(brightest.redF() * (1 - opacity)),
-                                static_cast<float>(brightest.greenF() * (1 - opacity)),
-                                static_cast<float>(brightest.blueF() * (1 - opacity)));
-    };
-    double shade = least;
-    while (shade < 0.85 &&
-           PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < AuthBackdrop::leastWhiteContrast) {
-        shade += 0.05;
-    }
-    return shade;
+    return PeloxComponents::whiteReadingShade(backdrop, AuthBackdrop::leastWhiteContrast, least, 0.85);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -45,6 +47,31 @@ double contrastRatio(const QColor& a, const QColor& b) {
     const double x = luminance(a);
     const double y = luminance(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+double whiteReadingShade(const QImage& image, double least, double start, double most) {
+    QColor brightest(Qt::black);
+    double lightest = 0;
+    const int step = std::max(1, std::min(image.width(), image.height()) / 24);
+    for (int y = 0; y < image.height(); y += step) {
+        for (int x = 0; x < image.width(); x += step) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (const double reading = contrastRatio(pixel, Qt::black); reading > lightest) {
+                lightest = reading;
+                brightest = pixel;
+            }
+        }
+    }
+    const auto shaded = [&brightest](double opacity) {
+        return QColor::fromRgbF(static_cast<float>(brightest.redF() * (1 - opacity)),
+                                static_cast<float>(brightest.greenF() * (1 - opacity)),
+                                static_cast<float>(brightest.blueF() * (1 - opacity)));
+    };
+    double shade = start;
+    while (shade < most && contrastRatio(Qt::white, shaded(shade)) < least) {
+        shade += 0.05;
+    }
+    return shade;
 }
 
 QColor readableFill(const QColor& fill, const QColor& text, const QColor& window) {

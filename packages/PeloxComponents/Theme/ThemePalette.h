@@ -11,6 +11,8 @@
 // control text, fainter than any text that carries facts.
 #pragma once
 
+class QImage;
+
 #include <QColor>
 #include <QList>
 #include <QPalette>
@@ -38,6 +40,10 @@ QColor buttonFill(const ResolvedTheme& theme);
 QColor readableFill(const QColor& fill, const QColor& text, const QColor& window);
 // WCAG 2 contrast ratio of two colours, each taken as opaque.
 double contrastRatio(const QColor& a, const QColor& b);
+// The opacity of a black veil laid over `image` that white text needs to read
+// at `least` : 1 on the image's lightest part: from `start` up in steps of
+// 0.05, no further than `most`.
+double whiteReadingShade(const QImage& image, double least, double start, double most);
 
 // The least change that makes a button's text read at `ratio` (4.5 to 1, the
 // WCAG AA figure for text under 18 points), both colours opaque:

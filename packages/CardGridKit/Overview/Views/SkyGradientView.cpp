@@ -114,26 +114,7 @@ double skyShade(const QString& symbol, double hour) {
         QPainter probe(&sky);
         paintSky(probe, QRectF(sky.rect()), symbol, hour);
     }
-    QColor brightest(Qt::black);
-    double lightest = 0;
-    const int step = std::max(1, std::min(sky.width(), sky.height()) / 24);
-    for (int y = 0; y < sky.height(); y += step) {
-        for (int x = 0; x < sky.width(); x += step) {
-            const QColor pixel = sky.pixelColor(x, y);
-            if (const double reading = PeloxComponents::contrastRatio(pixel, Qt::black); reading > lightest) {
-                lightest = reading;
-                brightest = pixel;
-            }
-        }
-    }
-    const auto shaded = [&brightest](double opacity) {
-        return QColor::fromRgbF(static_cast<float>(brightest.redF() * (1 - opacity)),
-                                static_cast<float>(brightest.greenF() * (1 - opacity)),
-                                static_cast<float>(brightest.blueF() * (1 - opacity)));
-    };
-    double shade = 0.2;
-    while (shade < 0.9 && PeloxComponents::contrastRatio(Qt::white, shaded(shade)) < 7.0) shade += 0.05;
-    return shade;
+    return PeloxComponents::whiteReadingShade(sky, 7.0, 0.2, 0.9);
 }
 
 } // namespace CardGridOverview
