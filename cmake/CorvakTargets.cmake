@@ -39,9 +39,15 @@ endif()
 # link the sanitizers' run-time. scripts/test-sanitized builds and tests this way.
 # CORVAK_SANITIZED_BUILD is defined in such a build, so tests can give the
 # slower instrumented code longer to reach what they wait for.
+#
+# The first report stops the program (-fno-sanitize-recover), as the tests
+# want. It also keeps the programs small enough to build: code that may go on
+# after an undefined-behaviour report keeps data of its own for every check,
+# and a test program linking the app came to about 2 GB, some 60 GB for the
+# whole build; stopping at the first report halves that.
 set(CORVAK_SANITIZERS "" CACHE STRING "Sanitizers every target is built with, as -fsanitize takes them (empty: none)")
 if(CORVAK_SANITIZERS)
-  add_compile_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=${CORVAK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(CORVAK_SANITIZED_BUILD=1)
   add_link_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
 endif()
@@ -101,6 +107,8 @@ set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_cor
 # are position independent, tests define GoogleTest's threading), and GCC only
 # accepts a precompiled header built with the same flags. Kits never see Qt
 # headers, so a kit that includes Qt still fails to compile.
+include(${CMAKE_CURRENT_LIST_DIR}/JsonHeader.cmake)
+
 option(CORVAK_PRECOMPILED_HEADERS "Precompile the heavy third-party headers once per kind of target" ON)
 
 set(_corvak_pch_standard_headers

@@ -6,6 +6,8 @@
 #include "SchwabKit/StreamerResponseCodes.h"
 #include "platform/Concurrency/Sleep.h"
 
+#include <QWebSocket>
+
 #include <algorithm>
 
 // The command channel of each service: one command on its way at a time,
