@@ -1,8 +1,8 @@
 # nlohmann/json's main header defines its two string literal operators,
 # "..."_json and "..."_json_pointer, as inline functions. GCC instantiates what
 # an inline function calls in every file that includes the header, whether the
-# function is used or not, so each file compiled the whole JSON parser for
-# nlohmann::json (and a JSON pointer's parser) again: about half a second a
+# function is used or not, so each file instantiated the whole JSON parser
+# for nlohmann::json (and a JSON pointer's parser) again: about half a second a
 # file, in each of the build's several hundred batches, for literals Corvak
 # never writes (its JSON is the ordered kind, and documents are parsed through
 # Coding::JsonParser).
