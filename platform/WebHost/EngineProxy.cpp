@@ -542,8 +542,12 @@ protected:
         // Connections that send nothing would otherwise take a descriptor each
         // for as long as they stay: past the limit a new one is closed at once.
         qsizetype greeting = 0;
-        for (const Tunnel* tunnel : findChildren<Tunnel*>(QString(), Qt::FindDirectChildrenOnly)) {
-            greeting += tunnel->isGreeting() ? 1 : 0;
+        // A tunnel has no meta-object of its own, so qobject_cast (and
+        // findChildren) would take the server's other children, its socket
+        // engine among them, for tunnels: the type is checked with dynamic_cast.
+        for (const QObject* child : children()) {
+            const auto* tunnel = dynamic_cast<const Tunnel*>(child);
+            greeting += tunnel && tunnel->isGreeting() ? 1 : 0;
         }
         if (greeting >= greetingLimit) {
             qCInfo(lcWebHost, "[WebHost] Closed a connection to the engine's proxy: %lld are still greeting",
