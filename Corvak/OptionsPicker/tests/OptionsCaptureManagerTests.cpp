@@ -144,7 +144,11 @@ TEST_F(OptionsCaptureManagerTest, AContractThatStopsStreamingIsNotCapturedAgain)
     }));
     EXPECT_EQ(optionRows(), optionsBefore);
 
-    // The broker sends the contract anew: it is recorded again.
+    // The broker sends the contract anew once the new connection has asked for
+    // it again (it sends nothing of a key before): it is recorded again.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(QString::fromLatin1(nearCall));
+    }));
     schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", nearCall}, {"2", 1.4}, {"3", 1.5}}});
     ASSERT_TRUE(Testing::waitUntil([&] {
         clock.advance(1s);
