@@ -51,6 +51,10 @@ AutoBackup::AutoBackup(Settings& store, const Clock::TimeSource& clock, QString 
 }
 
 AutoBackup::~AutoBackup() {
+    // The store outlives the scheduler: a change made while the rest of this
+    // object goes (from its destroyed signal, or a parent's teardown) must not
+    // reschedule what is no longer a scheduler.
+    disconnect(&m_store, nullptr, this, nullptr);
     if (runningBackup() == this) {
         runningBackup() = nullptr;
     }

@@ -95,6 +95,23 @@ TEST_F(AutoBackupTest, BacksUpAtItsIntervalAndKeepsTheNewest) {
     EXPECT_EQ(backup.backupFiles(), kept);
 }
 
+// A change to the settings made while the scheduler is being destroyed (here
+// from its destroyed signal, as a screen put its settings back) reaches no
+// scheduler, and none is left running.
+TEST_F(AutoBackupTest, AChangeMadeWhileItIsDestroyedDoesNotReachIt) {
+    enable(7);
+    auto* backup = new AutoBackup(settings.store, clock, folder);
+    ASSERT_EQ(AutoBackup::running(), backup);
+    bool changed = false;
+    QObject::connect(backup, &QObject::destroyed, [&] {
+        changed = settings.store.update([](SettingsData& d) { d.data.autoBackupIntervalDays = 3; });
+    });
+    delete backup;
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(AutoBackup::running(), nullptr);
+    EXPECT_EQ(settings.store.preferences().data.autoBackupIntervalDays, 3);
+}
+
 TEST_F(AutoBackupTest, ABackupThatCannotBeWrittenIsShownAndTriedAgain) {
     // The folder's place is taken by a file.
     QFile blocker(folder);
