@@ -243,15 +243,15 @@ endfunction()
 # CORVAK_UNITY_DEFAULT_COST). A batch is estimated as its costliest file plus
 # CORVAK_UNITY_SHARE percent of the others' (the headers they share are parsed
 # once, and so is the precompiled header; fitted on a clean build's batches,
-# the others added about a fifth of their cost alone). A source that
+# the others added a little over a quarter of their cost alone). A source that
 # alone exceeds the budget, and one whose file-local names clash with a
 # neighbour's (cmake/UnityAlone.cmake), compiles on its own. A target of many
 # small files that share little beyond the precompiled header adds more than
-# that fifth per file, and takes a smaller budget of its own (UNITY_BUDGET).
+# that quarter per file, and takes a smaller budget of its own (UNITY_BUDGET).
 #   corvak_add_library(... UNITY_BUDGET 80 ...) / corvak_add_test(... UNITY_BUDGET 80 ...)
 option(CORVAK_UNITY_BUILD "Compile libraries and test programs in batches of sources" ON)
-set(CORVAK_UNITY_BUDGET 110 CACHE STRING "Estimated compile time of one batch, in tenths of a second")
-set(CORVAK_UNITY_SHARE 25 CACHE STRING "Percent of their cost alone that the other files add to a batch")
+set(CORVAK_UNITY_BUDGET 120 CACHE STRING "Estimated compile time of one batch, in tenths of a second")
+set(CORVAK_UNITY_SHARE 28 CACHE STRING "Percent of their cost alone that the other files add to a batch")
 set(CORVAK_UNITY_DEFAULT_COST 50 CACHE STRING "Compile time of a source missing from compile-costs.txt, in tenths of a second")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compile-costs.txt _corvak_cost_lines REGEX "^[0-9]+\\.[0-9] ")
