@@ -3,15 +3,12 @@
 #pragma once
 
 #include "platform/Coding/Coding.h"
+#include "testing/QStringPrinter.h"
 #include "trader-api/Components/Schemas/SchemaValue.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace AccountJson {
 

@@ -31,6 +31,7 @@
 #include "signals/time/MarketCalendar.h"
 #include "signals/time/MarketTimeZone.h"
 #include "testing/DemoPeers/DemoPeers.h"
+#include "testing/QStringPrinter.h"
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
@@ -42,13 +43,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// Readable QString values in test failures.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -415,6 +409,5 @@ TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
         return streaming->isStreaming(calls[0]) && streaming->isStreaming(QStringLiteral("SPY"));
     }, 10s));
 }
-
 
 } // namespace

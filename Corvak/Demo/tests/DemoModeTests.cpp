@@ -11,6 +11,7 @@
 #include "platform/AppInfo/PropertyList.h"
 
 #include "testing/DemoPeers/DemoPeers.h"
+#include "testing/QStringPrinter.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
@@ -25,13 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
-// Readable QString values in test failures.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/OAuth/MemorySecretStore.h"
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
+#include "testing/QStringPrinter.h"
 #include "testing/WaitUntil.h"
 
 #include <QNetworkAccessManager>
@@ -20,12 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace RobinhoodTesting {
 

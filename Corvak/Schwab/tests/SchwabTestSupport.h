@@ -16,6 +16,7 @@
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
+#include "testing/QStringPrinter.h"
 #include "testing/SanitizedBuild.h"
 #include "testing/WaitUntil.h"
 
@@ -37,13 +38,6 @@ class SchwabUserPreferencesService;
 namespace SchwabAPIShared {
 class SchwabAPIClientFactory;
 } // namespace SchwabAPIShared
-
-// Readable QString values in test failures.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace SchwabTesting {
 

@@ -7,7 +7,7 @@ namespace RobinhoodKit {
 namespace {
 
 using namespace RobinhoodOAuth;
-using Kind = RobinhoodAuthError::Kind;
+using ErrorKind = RobinhoodAuthError::Kind;
 
 const auto now = Clock::fromEpochMilliseconds(1'700'000'000'000);
 
@@ -56,8 +56,8 @@ TEST(RobinhoodOAuth, ChecksRegistrations) {
     EXPECT_EQ(checkRegistration(200, R"({"client_id":"c1","redirect_uris":["http://127.0.0.1:5000/callback"]})", redirect), "c1");
     EXPECT_EQ(checkRegistration(200, R"({"client_id":"c1","redirect_uris":["corvak://robinhood/callback"]})", redirect).error().message,
               "Robinhood registered a different callback than Corvak uses.");
-    EXPECT_EQ(checkRegistration(200, R"({"client_id":""})", redirect).error().kind, Kind::invalidResponse);
-    EXPECT_EQ(checkRegistration(429, "", redirect).error().kind, Kind::temporarilyUnavailable);
+    EXPECT_EQ(checkRegistration(200, R"({"client_id":""})", redirect).error().kind, ErrorKind::invalidResponse);
+    EXPECT_EQ(checkRegistration(429, "", redirect).error().kind, ErrorKind::temporarilyUnavailable);
     EXPECT_EQ(checkRegistration(400, "", redirect).error().errorDescription(),
               "Corvak couldn't finish connecting to Robinhood: Robinhood didn't register Corvak (400).");
     EXPECT_EQ(*RobinhoodValue::parse(registrationBody(redirect)),

@@ -7,16 +7,11 @@
 #include "SettingsKit/Content/SettingsStyle.h"
 
 #include "SettingsKit/Permissions/SettingsPage.h"
+#include "testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace SettingsKit::Testing {
 
