@@ -20,7 +20,7 @@ RobinhoodReadRecord read(std::string tool, std::string_view value) {
 }
 
 
-DateContext at(std::string_view iso) {
+DateContext datesAt(std::string_view iso) {
     DateContext dates;
     std::istringstream in{std::string(iso)};
     date::sys_seconds seconds;
@@ -62,7 +62,7 @@ TEST(RobinhoodReadFill, FillsArgumentSetsFromFacts) {
     Facts facts;
     facts.accountNumbers = {"A1", "A2"};
     facts.equityHoldings = {"AAPL", "MSFT", "NVDA"};
-    const auto dates = at("2024-06-15T12:00:00Z");
+    const auto dates = datesAt("2024-06-15T12:00:00Z");
     const auto fill = [&](std::string_view tool, std::string_view schema, SymbolSource source = Holdings{}) {
         return fillArguments(tool, json(schema), facts, source, dates);
     };
@@ -102,11 +102,11 @@ TEST(RobinhoodReadFill, GivenSymbolsGoOnlyToTheirAssetClass) {
 }
 
 TEST(RobinhoodReadFill, DateTextsUseUtcStartDaysAndLocalEndDays) {
-    const auto lateEvening = at("2024-06-16T02:30:00Z"); // 22:30 on 15 June in New York
+    const auto lateEvening = datesAt("2024-06-16T02:30:00Z"); // 22:30 on 15 June in New York
     EXPECT_EQ(startDateText("start_date", lateEvening.now), "2024-06-16");
     EXPECT_EQ(endDateText("end_date", lateEvening.now, lateEvening.zone), "2024-06-15");
     EXPECT_EQ(endDateText("end_time", lateEvening.now, lateEvening.zone), "2024-06-16T02:30:00Z");
-    const auto leapDay = at("2024-02-29T10:00:00Z");
+    const auto leapDay = datesAt("2024-02-29T10:00:00Z");
     const auto filled = fillArguments("get_x", json(R"({"properties":{"since":{"type":"string"}},"required":["since"]})"),
                                       Facts{}, NoSymbols{}, leapDay);
     EXPECT_EQ(RobinhoodValue(filled.at(0)), json(R"({"since":"2023-02-28T10:00:00Z"})"));
